@@ -1,0 +1,65 @@
+#include "plot/core/parameters.h"
+
+#include <algorithm>
+
+namespace vexo {
+namespace {
+
+constexpr double MaxKnifeOffsetMm = 1;
+constexpr double MinScaleFactorPercent = 50;
+constexpr double MaxScaleFactorPercent = 200;
+
+void ClampScaleFactor(double& percent) {
+  percent = std::clamp(percent, MinScaleFactorPercent, MaxScaleFactorPercent);
+}
+
+template <class TChoice>
+void ClampChoice(TChoice& choice, TChoice last) {
+  choice = std::clamp(choice, TChoice{}, last);
+}
+
+}  // namespace
+
+double TParameters::CurveQualityVal() const {
+  switch (CurveQualityCombo) {
+    case TCurveQuality::Good:
+      return 0.05;
+    case TCurveQuality::Normal:
+      return 0.1;
+    case TCurveQuality::Bad:
+      return 0.5;
+    case TCurveQuality::Draft:
+      return 1;
+    default:
+      return 0.025;
+  }
+}
+
+void CorrectParameters(TParameters& parameters) {
+  // A blank cannot be stored in a settings file, so nothing stands for it.
+  if (parameters.HPGL.DEV.empty()) parameters.HPGL.DEV = " ";
+  if (parameters.HPGL.TERM.empty()) parameters.HPGL.TERM = " ";
+
+  parameters.KnifeOffset = std::clamp(parameters.KnifeOffset, 0.0, MaxKnifeOffsetMm);
+  if (parameters.ScaleFactorLock) parameters.ScaleFactorY = parameters.ScaleFactorX;
+  ClampScaleFactor(parameters.ScaleFactorX);
+  ClampScaleFactor(parameters.ScaleFactorY);
+
+  ClampChoice(parameters.CurveQualityCombo, TCurveQuality::Draft);
+  ClampChoice(parameters.ChangeFirstPointCombo, TFirstPointRule::ByDistance);
+  ClampChoice(parameters.ChangeFirstPointAngleCombo, TFirstPointAngle::Degrees90);
+  ClampChoice(parameters.SortCombo, TSortMode::OptimisedBands);
+  parameters.SortBlockHeight = std::max(parameters.SortBlockHeight, 1);
+  parameters.RollDownValue = std::max(parameters.RollDownValue, 0);
+}
+
+TParameters WithCropMarkPreset(TParameters parameters) {
+  if (parameters.CropMark != TCropMark::RolandGX) return parameters;
+  parameters.HPGL = {
+      .IN_ = "IN;EC0;", .PU = "PU", .PD = "PD", .END_ = "!PG;!PG-20;", .DEV = ",", .TERM = ";"};
+  parameters.RotateAxis = false;
+  parameters.OneComandPerCurve = false;
+  return parameters;
+}
+
+}  // namespace vexo
