@@ -36,7 +36,7 @@ double TParameters::CurveQualityVal() const {
 }
 
 void CorrectParameters(TParameters& parameters) {
-  // A blank cannot be stored in a settings file, so nothing stands for it.
+  // A settings file cannot hold a lone blank, so an empty value stands for one.
   if (parameters.HPGL.DEV.empty()) parameters.HPGL.DEV = " ";
   if (parameters.HPGL.TERM.empty()) parameters.HPGL.TERM = " ";
 

@@ -16,8 +16,8 @@ TCMXRecords LoadShapesToCMX(const TShapeData& shapeData) {
   return records;
 }
 
-void CalcPointRects(TCMXRecords& records) {
-  for (TCMXOneRecord& record : records.Sbp) record.PointRect = TCMXRect::Of(record.Point);
+void CalcPointRects(std::span<TCMXOneRecord> records) {
+  for (TCMXOneRecord& record : records) record.PointRect = TCMXRect::Of(record.Point);
 }
 
 TCMXColorOrder BuildColorOrder(const TCMXRecords& records) {
@@ -40,7 +40,7 @@ TCMXRect EnabledBounds(const TCMXColorOrder& colorOrder) {
   TCMXRect bounds = TCMXRect::Empty();
   for (const TCMXColorOneRec& group : colorOrder.Item)
     if (group.Enable) bounds.Widen(group.Rect);
-  return bounds;
+  return bounds.IsEmpty() ? TCMXRect{} : bounds;
 }
 
 }  // namespace vexo

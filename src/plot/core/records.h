@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "base/color.h"
@@ -47,12 +48,12 @@ inline void ClearCMXRecords(TCMXRecords& records) { records = {}; }
 TCMXRecords LoadShapesToCMX(const TShapeData& shapeData);
 
 // A record without points gets the empty rectangle.
-void CalcPointRects(TCMXRecords& records);
+void CalcPointRects(std::span<TCMXOneRecord> records);
 
 // Groups the records by their fill colour, or by their outline colour where the fill is 0.
 TCMXColorOrder BuildColorOrder(const TCMXRecords& records);
 
-// The bounds of the groups that are cut; empty when there is none.
+// The bounds of the groups that are cut; all zero when there is none.
 TCMXRect EnabledBounds(const TCMXColorOrder& colorOrder);
 
 }  // namespace vexo
