@@ -1,7 +1,5 @@
 #include "standin/automation.h"
 
-#include <objbase.h>
-
 #include <algorithm>
 #include <array>
 #include <cstring>

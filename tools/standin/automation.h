@@ -2,8 +2,8 @@
 // here it gets its IDispatch, which checks, counts and, when told to, fails those calls.
 #pragma once
 
+#include <objbase.h>
 #include <oleauto.h>
-#include <windows.h>
 
 #include <functional>
 #include <memory>

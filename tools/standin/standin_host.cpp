@@ -1,7 +1,5 @@
 #include "standin/standin_host.h"
 
-#include <objbase.h>
-
 #include <utility>
 
 namespace vexo::standin {
