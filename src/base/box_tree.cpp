@@ -40,9 +40,9 @@ std::size_t TBoxTree::Build(std::span<const TRectDbl> boxes, std::span<std::size
   return index;
 }
 
-void TBoxTree::Remove(std::size_t item) {
+void TBoxTree::Replace(std::size_t item, const TRectDbl& box) {
   std::size_t index = LeafOf[item];
-  Nodes[index].Box = TRectDbl::Empty();
+  Nodes[index].Box = box;
   while (index != 0) {
     index = Nodes[index].Parent;
     Nodes[index].Box = Nodes[index + 1].Box;

@@ -16,7 +16,11 @@ class TBoxTree {
   // An item is known by its position in `boxes`. Empty boxes are never found.
   explicit TBoxTree(std::span<const TRectDbl> boxes);
 
-  void Remove(std::size_t item);
+  void Remove(std::size_t item) { Replace(item, TRectDbl::Empty()); }
+
+  // Gives an item, removed or not, another box. The tree keeps its structure, so it stays quick
+  // only while items stay about where they were.
+  void Replace(std::size_t item, const TRectDbl& box);
 
   // The items whose boxes overlap or touch `box`, in ascending order.
   std::vector<std::size_t> Overlapping(const TRectDbl& box) const;

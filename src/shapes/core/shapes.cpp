@@ -34,4 +34,11 @@ void TVexoShapes::ReCalculateBoundBox() {
   for (const TVexoOneShape& shape : Shape) BoundBox.Widen(shape.Curve.BoundBox);
 }
 
+std::vector<TRectDbl> TVexoShapes::PathBoxes() const {
+  std::vector<TRectDbl> boxes;
+  for (const TVexoOneShape& shape : Shape)
+    for (const TVexoOnePath& path : shape.Curve.Path) boxes.push_back(path.BoundBox);
+  return boxes;
+}
+
 }  // namespace vexo

@@ -38,6 +38,9 @@ struct TVexoShapes {
 
   // The union of the curves' boxes, as they stand.
   void ReCalculateBoundBox();
+
+  // In shape and path order.
+  std::vector<TRectDbl> PathBoxes() const;
 };
 
 }  // namespace vexo
