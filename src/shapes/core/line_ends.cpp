@@ -30,6 +30,19 @@ double LeastProgress(const TPlannedLine& plan, const TRectDbl& box) {
   return (plan.Travel == TLineTravel::Forward ? span.Low : -span.High) - CrossingToleranceMm;
 }
 
+TNodeSimple LastExit(const TPlannedLine& plan, TNodeSimple start, const TNodeSimpleArr& exits) {
+  for (const TNodeSimple point : exits)
+    if (Progress(plan, point) > Progress(plan, start)) start = point;
+  return start;
+}
+
+// Crossings are ordered by progress. On a line that has a real length but makes no progress, that
+// order is wrong, and its ends may enclose artwork.
+bool MakesNoProgress(const TPlannedLine& plan, const TChord& line) {
+  return Progress(plan, line.End) - Progress(plan, line.Start) < CrossingToleranceMm &&
+         line.Length() > 2 * ForwardInsetMm;
+}
+
 }  // namespace
 
 TLineEndResolver::TLineEndResolver(TVexoShapes& source) : Source(source), Tree(source.PathBoxes()) {
@@ -43,11 +56,14 @@ TResolvedLine TLineEndResolver::ResolveLineEnds(const TPlannedLine& plan) const 
   const TChord line = Inset(plan);
   TVexoOnePath probe = TVexoOnePath::CreatePathFromTwoPoints(line.Start, line.End);
   probe.ApproximatePath(DefaultRecDivMaxLev);
-  TResolvedLine result{.Line = {LastExit(plan, probe), line.End}};
+  const TNodeSimpleArr exits = plan.FromPath ? Crossings(*plan.FromPath, probe) : TNodeSimpleArr{};
+  TResolvedLine result{.Line = {LastExit(plan, line.Start, exits), line.End}};
+  bool crosses = !exits.empty();
 
   // The earliest crossing wins, and on a tie the earlier path. Nothing ties with the planned end.
   std::pair<double, std::size_t> earliest{Progress(plan, line.End), 0};
   const auto meet = [&](std::size_t item, TNodeSimple point) {
+    crosses = true;
     if (Paths[item] != plan.ToPath) result.Obstructed = true;
     const std::pair candidate{Progress(plan, point), item};
     if (candidate >= earliest) return;
@@ -65,6 +81,7 @@ TResolvedLine TLineEndResolver::ResolveLineEnds(const TPlannedLine& plan) const 
     // An obstruction counts anywhere on the line, so the search narrows only once one is known.
     return result.Obstructed ? earliest.first : NoLimit;
   });
+  if (crosses && MakesNoProgress(plan, result.Line)) result.Obstructed = true;
   return result;
 }
 
@@ -72,14 +89,6 @@ TNodeSimpleArr TLineEndResolver::Crossings(TSourcePath path, TVexoOnePath& probe
   TVexoOneShape& shape = Source.Shape[path.Shape];
   if (!shape.BoundBox.Overlaps(probe.BoundBox)) return {};
   return shape.Curve.Path[path.Path].GetIntersections(probe);
-}
-
-TNodeSimple TLineEndResolver::LastExit(const TPlannedLine& plan, TVexoOnePath& probe) const {
-  TNodeSimple last = probe.Segment.front().StartNode;
-  if (!plan.FromPath) return last;
-  for (const TNodeSimple point : Crossings(*plan.FromPath, probe))
-    if (Progress(plan, point) > Progress(plan, last)) last = point;
-  return last;
 }
 
 std::optional<TChord> ShortenLine(const TChord& line, double shorter) {

@@ -31,7 +31,9 @@ struct TPlannedLine {
 struct TResolvedLine {
   TChord Line;
   std::optional<TSourcePath> HitPath;  // the path that stopped the line
-  bool Obstructed = false;             // the planned line meets a path other than its own two
+
+  // The planned line meets a path other than its own two, or cannot be kept out of those.
+  bool Obstructed = false;
 };
 
 // The source must be flattened, and outlive the resolver.
@@ -43,7 +45,6 @@ class TLineEndResolver {
 
  private:
   TNodeSimpleArr Crossings(TSourcePath path, TVexoOnePath& probe) const;
-  TNodeSimple LastExit(const TPlannedLine& plan, TVexoOnePath& probe) const;
 
   TVexoShapes& Source;
   std::vector<TSourcePath> Paths;  // in shape and path order, as the tree knows them

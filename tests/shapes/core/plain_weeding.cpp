@@ -130,8 +130,10 @@ class TPlainLines {
     const TRectDbl box = line.Box();
     TVexoOnePath probe = PathOf(line);
     bool clear = true;
+    bool crosses = false;
     Hit = {-1, -1};
     const auto meet = [&](int i, int p, TNodeSimple point) {
+      crosses = true;
       if (i == shape && p == from) {
         if (sign * At(point, axis) > sign * At(line.Start, axis)) line.Start = point;
         return;
@@ -147,7 +149,8 @@ class TPlainLines {
         for (const TNodeSimple point : Shapes[i].Curve.Path[p].GetIntersections(probe))
           meet(i, p, point);
     }
-    return clear;
+    const double progress = sign * (At(line.End, axis) - At(line.Start, axis));
+    return clear && !(crosses && progress < 0.00001 && line.Length() > 0.02);
   }
 
   void Append(const TChord& line) {

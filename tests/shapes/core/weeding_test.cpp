@@ -50,6 +50,22 @@ TEST(WeedingLines, TieAnIslandToTheWallsOfItsHole) {
                           Runs(-0.02, 15, -4.98, 15), Runs(14.98, 15, 5, 15)));
 }
 
+TEST(WeedingLines, DoNotCutThroughANeighbourWhoseTargetLiesAlmostStraightAbove) {
+  TVexoOneShape shape = Rectangles({{0, 0, 10, 4}});
+  shape.Curve.AddPath(  // the way from (10, 2) to (10.01, 10) leads through its nose
+      Polyline({{5, 6}, {10.01, 8}, {10.01, 20}, {40, 20}, {40, 0}, {20, 0}, {20, 6}, {5, 6}}));
+  EXPECT_THAT(LinesFor(Weeding({shape})).at(0), Runs(10.01, 2, 20, 2));
+}
+
+TEST(WeedingLines, HeadForTheBorderWhenAnythingLiesBeforeTheirTarget) {
+  TVexoOneShape shape = Rectangles({{0, 0, 10, 4}});
+  shape.Curve.AddPath(Polyline(  // the way from (10, 2) to (18, 10) meets its nose first
+      {{12, 5}, {12, 6}, {18, 6}, {18, 20}, {40, 20}, {40, 0}, {20, 0}, {20, 5}, {12, 5}}));
+  EXPECT_NEAR(LinesFor(Weeding({shape})).at(0).End.Y, 5, 1e-9);
+  EXPECT_THAT(LinesFor(Weeding({shape, Rectangles({{15.5, 7, 16.5, 9}})})).at(0),
+              Runs(10.01, 2, 20, 2));
+}
+
 TEST(WeedingLines, AreShortenedOrDropped) {
   TWeedingState state = Weeding({Rectangles({{0, 0, 20, 10}, {22, 0, 42, 10}})});
   state.WeedShorter = 1;
