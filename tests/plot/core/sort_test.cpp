@@ -36,11 +36,9 @@ TEST(JobSort, TheNearestStartComesNextAndTheLaterOfTwoEqualOnes) {
 }
 
 TEST(JobSort, ATieHoldsWhereDoublesCannotHoldTheSquares) {
-  const TPath far{{MaxInt - 1, 0}};
-  for (int k = 100000001; k < 100000100; ++k) {
-    const TPath a{{3 * k, 4 * k}}, b{{5 * k, 0}};
-    ASSERT_EQ(Sorted({far, a, b}, TSortMode::OptimisedBands, MaxInt).front(), b);
-  }
+  constexpr int K = 13090543;  // in doubles, (20 K)² + (21 K)² comes out above (29 K)²
+  const TPath far{{MaxInt - 1, 0}}, a{{29 * K, 0}}, b{{20 * K, 21 * K}};
+  EXPECT_EQ(Sorted({far, a, b}, TSortMode::OptimisedBands, MaxInt).front(), b);
 }
 
 // The optimised order by plain loops over a plain list, with no index and no ring of links.
