@@ -1,10 +1,8 @@
 #pragma once
 
-// clang-format off
 #include <windows.h>
 #include <objidl.h>
 #include <gdiplus.h>
-// clang-format on
 
 #include <string_view>
 
