@@ -23,7 +23,7 @@ TCanvas::TCanvas(SIZE size)
   SelectObject(Handle(), GetStockObject(DC_PEN));
   SelectObject(Handle(), GetStockObject(DC_BRUSH));
   SelectObject(Handle(), GetStockObject(DEFAULT_GUI_FONT));
-  Rectangle({0, 0, size.cx, size.cy}, GetSysColor(COLOR_BTNFACE));
+  Clear();
 }
 
 TGdiObject<HBITMAP> TCanvas::CopyBitmap() const {

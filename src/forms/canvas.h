@@ -16,6 +16,7 @@ class TCanvas {
   HDC Handle() const { return Dc.get(); }
   TGdiObject<HBITMAP> CopyBitmap() const;
 
+  void Clear() { Rectangle({0, 0, Size.cx, Size.cy}, GetSysColor(COLOR_BTNFACE)); }
   void Rectangle(const RECT& rect, TColor fill) { Rectangle(rect, fill, fill); }
   void Rectangle(const RECT& rect, TColor fill, TColor outline);
 

@@ -18,6 +18,22 @@ class TProgressBar final : public TControl {
   void Advance(int percent);
 };
 
+// One piece of work on a bar that stays on the screen: however it ends, the bar is empty again.
+class TProgressRun {
+ public:
+  explicit TProgressRun(TProgressBar& bar) : Bar(bar) {}
+  TProgressRun(const TProgressRun&) = delete;
+  TProgressRun& operator=(const TProgressRun&) = delete;
+  ~TProgressRun() { Bar.SetPosition(0); }
+
+  std::function<void(int)> Report() {
+    return [this](int percent) { Bar.Advance(percent); };
+  }
+
+ private:
+  TProgressBar& Bar;
+};
+
 // A window that does its work while it is shown, and then closes itself.
 class TWorkForm : public TForm {
  public:

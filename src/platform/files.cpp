@@ -45,6 +45,10 @@ class TDraftFile {
   ~TDraftFile() { DeleteFileW(Path); }
 
   void Commit() {
+    // Not every file system protects a read-only file against being replaced.
+    const DWORD attributes = GetFileAttributesW(Target.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
+      throw TWindowsError(ERROR_ACCESS_DENIED, L"write", Target);
     CheckCall(MoveFileExW(Path, Target.c_str(), MOVEFILE_REPLACE_EXISTING), L"write", Target);
   }
 
