@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "base/failure.h"
+#include "platform/message_box.h"
 
 namespace vexo {
 namespace {
@@ -181,6 +182,20 @@ void TShapeImport::CreateCurveFromGroup(TVexoOneCurve& curve, const TDispatch& i
 void TShapeImport::CreateCurveFromDummy(TVexoOneCurve& curve, const TDispatch& item) {
   FLastDebugStep = L"CreateCurveFromDummy";
   curve.AddPath(CreateDummyPath(item));
+}
+
+void CollectDataFromSelection(THostLink& host, TTranslation& translation, TVexoShapes& shapes,
+                              TClippedArt clipped, const std::function<void()>& onItem) {
+  TShapeImport importer;
+  const TImportOutcome outcome = importer.ReadSelection(host, shapes, clipped, onItem);
+  if (outcome == TImportOutcome::NothingSelected) {
+    ShowErrorBox(translation.TranslateText(L"Select shapes."), L"Vexo 6");
+  } else if (outcome == TImportOutcome::Failed) {
+    const std::wstring problem = translation.TranslateText(BadShapesText);
+    const std::wstring advice =
+        translation.TranslateText(L"Try to create new document and paste your shapes in it.");
+    ShowErrorBox(problem + L'\r' + advice + L"\rDebug: " + importer.LastDebugStep(), L"Vexo");
+  }
 }
 
 }  // namespace vexo

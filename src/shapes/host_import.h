@@ -7,8 +7,11 @@
 #include "host/host_link.h"
 #include "host/page_item.h"
 #include "shapes/core/shapes.h"
+#include "ui/translation.h"
 
 namespace vexo {
+
+inline constexpr wchar_t BadShapesText[] = L"Bad shapes or parameters! Can not process.";
 
 // What is read of a selected clip group: only its first member, which is the mask, or all members.
 enum class TClippedArt { Ignore, Read };
@@ -54,5 +57,9 @@ class TShapeImport {
   std::wstring FLastDebugStep;
   TColor LastObjectColor = 0;
 };
+
+// TShapeImport::ReadSelection, with a message box when nothing is selected or the import fails.
+void CollectDataFromSelection(THostLink& host, TTranslation& translation, TVexoShapes& shapes,
+                              TClippedArt clipped, const std::function<void()>& onItem = {});
 
 }  // namespace vexo

@@ -6,13 +6,12 @@
 
 #include "base/failure.h"
 #include "support/linked_host.h"
+#include "support/windows_test.h"
 
 namespace vexo {
 namespace {
 
 using namespace standin;
-using testing::ElementsAre;
-using testing::IsEmpty;
 
 const TRectDbl Box{10, -20, 40, 30};
 
@@ -112,17 +111,27 @@ TEST_F(HostImport, PutsAPlaceholderWhereAnItemCannotBeRead) {
   ExpectBox(sizeless.BoundBox, {0, 0, 0.01, 0.01});
 }
 
-TEST_F(HostImport, FailsAsAWholeOnAnItemWithoutPosition) {
+TEST_F(HostImport, ReportsAnEmptySelectionAndAnItemWithoutPosition) {
+  PutFile(LanguageFile, "[Language]\r\nSelect shapes.=Formen markieren.\r\n");
+  TTranslation translation;
   TVexoShapes shapes;
-  EXPECT_EQ(Importer.ReadSelection(Link, shapes, TClippedArt::Ignore),
-            TImportOutcome::NothingSelected);
+  int itemsBegun = 0;
+  const auto expectMessage = [&](const std::wstring& caption, const std::wstring& text) {
+    const auto confirm = [&](TWindow box) {
+      EXPECT_EQ(box.Text(), caption);
+      box.Click(L"OK");
+    };
+    Drive([&] { CollectDataFromSelection(Link, translation, shapes, {}, [&] { ++itemsBegun; }); },
+          {{text, confirm}});
+    EXPECT_THAT(shapes.Shape, IsEmpty());
+  };
+  expectMessage(L"Vexo 6", L"Formen markieren.");
 
   Select({Square(), Refusing(Square(), "Position"), Square()});
-  int itemsBegun = 0;
-  EXPECT_EQ(Importer.ReadSelection(Link, shapes, TClippedArt::Ignore, [&] { ++itemsBegun; }),
-            TImportOutcome::Failed);
-  EXPECT_EQ(Importer.LastDebugStep(), L"CollectDataFromSelectionCheckPosition");
-  EXPECT_THAT(shapes.Shape, IsEmpty());
+  expectMessage(L"Vexo",
+                L"Bad shapes or parameters! Can not process.\r"
+                L"Try to create new document and paste your shapes in it.\r"
+                L"Debug: CollectDataFromSelectionCheckPosition");
   EXPECT_EQ(itemsBegun, 2);
 }
 
