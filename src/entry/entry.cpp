@@ -3,6 +3,9 @@
 
 #include "base/failure.h"
 #include "platform/error.h"
+#include "plot/plot_command.h"
+#include "shapes/weeding_command.h"
+#include "timeest/estimate_command.h"
 #include "ui/about_form.h"
 #include "ui/crash_log.h"
 #include "ui/dialogs.h"
@@ -15,6 +18,9 @@ namespace {
 struct TLibrary {
   TMessageCatalogue Messages = LoadMessageCatalogue();
   TTranslation Translation;
+  THostLink Host;
+  TWeedingState Weeding;
+  TResultWindows EstimateResults;
 };
 
 // Not a static object: when the whole process ends, COM and the window system may be gone
@@ -23,6 +29,12 @@ TLibrary* library = nullptr;
 
 void RunCommand(int command) {
   switch (command) {
+    case 1:
+      return PlotCommand(library->Messages, library->Host);
+    case 5:
+      return RunTimeEstimate(library->Messages, library->Host, library->EstimateResults);
+    case 6:
+      return RunWeedingLines(library->Host, library->Translation, library->Weeding);
     case 50:
     case 51:
     case 52:

@@ -189,7 +189,7 @@ void CollectDataFromSelection(THostLink& host, TTranslation& translation, TVexoS
   TShapeImport importer;
   const TImportOutcome outcome = importer.ReadSelection(host, shapes, clipped, onItem);
   if (outcome == TImportOutcome::NothingSelected) {
-    ShowErrorBox(translation.TranslateText(L"Select shapes."), L"Vexo 6");
+    ShowErrorBox(translation.TranslateText(L"Select shapes."), WeedingCaption);
   } else if (outcome == TImportOutcome::Failed) {
     const std::wstring problem = translation.TranslateText(BadShapesText);
     const std::wstring advice =

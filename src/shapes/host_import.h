@@ -11,6 +11,7 @@
 
 namespace vexo {
 
+inline constexpr wchar_t WeedingCaption[] = L"Vexo 6";
 inline constexpr wchar_t BadShapesText[] = L"Bad shapes or parameters! Can not process.";
 
 // What is read of a selected clip group: only its first member, which is the mask, or all members.

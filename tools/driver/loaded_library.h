@@ -7,6 +7,8 @@
 
 namespace vexo::driver {
 
+inline constexpr wchar_t InstalledLibrary[] = L"c:\\Vexo\\VexoAICS6_Plotter.dll";
+
 inline constexpr int PlotCode = 1;
 inline constexpr int EstimateCode = 5;
 inline constexpr int WeedingCode = 6;

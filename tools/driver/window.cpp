@@ -203,4 +203,10 @@ std::vector<TWindow> OpenWindows() {
   return windows;
 }
 
+TWindow WindowShowing(const std::wstring& text) {
+  for (const TWindow& window : OpenWindows())
+    if (window.Shows(text)) return window;
+  throw std::runtime_error(Encode(L"No window shows \"" + text + L'"', CP_UTF8));
+}
+
 }  // namespace vexo::driver

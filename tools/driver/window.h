@@ -65,4 +65,7 @@ void Settle(DWORD milliseconds = 0);
 // The visible top-level windows of this thread.
 std::vector<TWindow> OpenWindows();
 
+// The topmost of them that shows the text; throws when there is none.
+TWindow WindowShowing(const std::wstring& text);
+
 }  // namespace vexo::driver
