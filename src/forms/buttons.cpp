@@ -48,14 +48,14 @@ TBitBtn::TBitBtn(TControl& parent, std::wstring name, TBounds bounds, TGlyph gly
 void TBitBtn::SetGlyph(TGlyph glyph) {
   GlyphSize = {static_cast<LONG>(glyph.front().size()), static_cast<LONG>(glyph.size())};
   const int stride = (GlyphSize.cx + 15) / 16 * 2;  // rows of whole 16-bit words
-  const std::vector<BYTE> black(stride * GlyphSize.cy);
-  std::vector<BYTE> transparent(black.size(), 0xFF);
+  const std::vector<BYTE> black(4 * GlyphSize.cx * GlyphSize.cy);
+  std::vector<BYTE> transparent(stride * GlyphSize.cy, 0xFF);
   for (int y = 0; y < GlyphSize.cy; ++y)
     for (int x = 0; x < GlyphSize.cx; ++x)
       if (glyph[y][x] == '#') transparent[y * stride + x / 8] ^= 0x80 >> x % 8;
 
-  decltype(Icon) icon(
-      CreateIcon(ThisModule(), GlyphSize.cx, GlyphSize.cy, 1, 1, transparent.data(), black.data()));
+  decltype(Icon) icon(CreateIcon(ThisModule(), GlyphSize.cx, GlyphSize.cy, 1, 32,
+                                 transparent.data(), black.data()));
   Send(BM_SETIMAGE, IMAGE_ICON, icon.get());
   Icon = std::move(icon);
   InvalidateRect(Handle(), nullptr, TRUE);

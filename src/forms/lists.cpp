@@ -90,11 +90,11 @@ void TListBox::HandleCommand(int code) {
 TListView::TListView(TControl& parent, std::wstring name, TBounds bounds,
                      std::vector<TColumn> columns)
     : TControl(&parent, std::move(name), bounds,
-               {WC_LISTVIEWW, LVS_REPORT | LVS_SHAREIMAGELISTS | WS_TABSTOP, WS_EX_CLIENTEDGE}),
+               {WC_LISTVIEWW, LVS_REPORT | WS_TABSTOP, WS_EX_CLIENTEDGE}),
       Columns(std::move(columns)),
       Swatches(ImageList_Create(SwatchSize, SwatchSize, ILC_COLOR24, 0, 4)) {
   Send(LVM_SETEXTENDEDLISTVIEWSTYLE, 0, LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT);
-  Send(LVM_SETIMAGELIST, LVSIL_SMALL, Swatches.get());
+  Send(LVM_SETIMAGELIST, LVSIL_SMALL, Swatches);
   for (std::size_t i = 0; i < Columns.size(); ++i) {
     const LVCOLUMNW column{.mask = LVCF_TEXT | LVCF_WIDTH,
                            .cx = Columns[i].Width,
@@ -119,7 +119,7 @@ int TListView::AddSwatch(TColor color) {
   TCanvas swatch({SwatchSize, SwatchSize});
   swatch.Rectangle({0, 0, SwatchSize, SwatchSize}, GetSysColor(COLOR_WINDOW));
   swatch.Rectangle({2, 2, SwatchSize - 2, SwatchSize - 2}, color, MakeColor(0, 0, 0));
-  return ImageList_Add(Swatches.get(), swatch.CopyBitmap().get(), nullptr);
+  return ImageList_Add(Swatches, swatch.CopyBitmap().get(), nullptr);
 }
 
 void TListView::AddRow(TColor swatch, std::vector<std::wstring> subItems, bool checked) {

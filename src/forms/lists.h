@@ -99,7 +99,7 @@ class TListView final : public TControl, public THasItems {
   int AddSwatch(TColor color);
 
   std::vector<TColumn> Columns;
-  TOwned<HIMAGELIST, ImageList_Destroy> Swatches;
+  HIMAGELIST Swatches;  // owned by the native control
 };
 
 }  // namespace vexo

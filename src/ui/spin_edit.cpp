@@ -82,6 +82,7 @@ LRESULT TVexoSpinEdit::HandleMessage(const TMessage& message) {
   }
   const LRESULT result = TNumberEdit::HandleMessage(message);
   if (message.Id == WM_SIZE) FitButton();
+  if (message.Id == WM_PAINT) Button.Repaint();  // a native edit paints over its children
   if (message.Id == WM_KILLFOCUS && CheckValue(Value()) != Value()) SetValue(Value());
   return result;
 }

@@ -82,7 +82,7 @@ TEST(Form, AModalFormBlocksOtherWindowsAndMayRefuseToClose) {
             EXPECT_FALSE(IsWindowEnabled(host.Handle()));
             window.Click(L"Done");
           }},
-         {L"Sample", [](TWindow) { PressKey(VK_ESCAPE); }}});
+         {L"Sample", Escape}});
   EXPECT_TRUE(IsWindowEnabled(host.Handle()));
   EXPECT_TRUE(host.Combo.Focused());
 }
@@ -91,11 +91,10 @@ TEST(Form, AFailingHandlerShowsItsTextAndTrapsNobody) {
   TSampleFm form;
   form.Ok.OnClick = [] { throw std::runtime_error("click failed"); };
   form.OnClose = [](bool&) { throw std::runtime_error("close failed"); };
-  Drive([&] { EXPECT_EQ(form.ShowModal(), mrCancel); },
-        {{L"Sample", Press(L"Done")},
-         {L"click failed", Press(L"OK")},
-         {L"Sample", [](TWindow) { PressKey(VK_ESCAPE); }},
-         {L"close failed", Press(L"OK")}});
+  Drive([&] { EXPECT_EQ(form.ShowModal(), mrCancel); }, {{L"Sample", Press(L"Done")},
+                                                         {L"click failed", Press(L"OK")},
+                                                         {L"Sample", Escape},
+                                                         {L"close failed", Press(L"OK")}});
 }
 
 TEST(Form, TheHostsRequestToQuitEndsAModalLoopAndStaysQueued) {

@@ -195,7 +195,7 @@ TEST_F(SelectionCollector, ReadsTheSampleSignAlikeFromOddAnswersAndReportsProgre
   CollectFromSelection(Link, Data, {}, {.OnProgress = [&](int at) { progress.push_back(at); }});
   EXPECT_EQ(Coordinates(Data), Coordinates(plain));
   EXPECT_EQ(Data.BoundBox, plain.BoundBox);
-  EXPECT_EQ(Data.Shape.at(0).Color, MakeColor(214, 40, 40));
+  EXPECT_EQ(Data.Shape.at(0).Color, MakeColor(230, 126, 0));
   EXPECT_THAT(progress, ElementsAre(0, 20, 40, 60, 80));
 }
 

@@ -9,8 +9,6 @@ using enum TModalResult;
 
 const TMessageCatalogue Messages;
 
-void Escape(TWindow) { PressKey(VK_ESCAPE); }
-
 TEST(Dialogs, AMessageGrowsWithItsText) {
   Drive([] { EXPECT_TRUE(ShowMessageDialog(Messages, L"One line")); },
         {{L"One line", [](TWindow dialog) {

@@ -23,6 +23,8 @@ struct TStep {
 // Throws unless all steps were taken.
 void Drive(const std::function<void()>& command, const std::vector<TStep>& steps);
 
+inline void Escape(TWindow) { PressKey(VK_ESCAPE); }
+
 inline TAction Press(const std::wstring& button) {
   return [button](TWindow window) { window.Click(button); };
 }

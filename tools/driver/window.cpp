@@ -128,6 +128,7 @@ void TWindow::OpenTab(int index) const {
 }
 
 void TWindow::Enter(const std::wstring& text) const {
+  MoveMouse({2, 2});
   SetFocus(Handle);
   SendMessageW(Handle, EM_SETSEL, 0, -1);
   Type(text);

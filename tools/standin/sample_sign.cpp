@@ -9,7 +9,7 @@ namespace vexo::standin {
 namespace {
 
 constexpr double SignWidthMm = 600;
-constexpr TRgb Red{214, 40, 40};
+constexpr TRgb Orange{230, 126, 0};
 constexpr TCmyk DarkBlue{100, 60, 0, 45};
 
 // The length of the handles that make a quarter circle of radius 1.
@@ -127,7 +127,7 @@ TItem TextLine(std::string_view text, double bottomMm, double heightMm, const TP
 }  // namespace
 
 TDocument SampleSign() {
-  return {.Selection = {TextLine("OPEN", 140, 160, Red),
+  return {.Selection = {TextLine("OPEN", 140, 160, Orange),
                         RectangleItem({0, 107, 265, 113}, DarkBlue), OtherItem({282, 95, 318, 125}),
                         RectangleItem({335, 107, SignWidthMm, 113}, DarkBlue),
                         TextLine("BAR*CAFE", 0, 80, DarkBlue)},
