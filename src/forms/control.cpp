@@ -135,7 +135,6 @@ void TControl::SetFontStyle(TFontStyle style) {
   TGdiObject<HFONT> font = CreateDialogFont(style);
   Send(WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), TRUE);
   OwnFont = std::move(font);
-  FFontStyle = style;
 }
 
 void TControl::Repaint() {

@@ -63,7 +63,6 @@ class TControl : public TComponent {
   const std::wstring& Hint() const { return FHint; }
   void SetHint(const std::wstring& hint);
 
-  TFontStyle FontStyle() const { return FFontStyle; }
   void SetFontStyle(TFontStyle style);
   void Repaint();
 
@@ -119,7 +118,6 @@ class TControl : public TComponent {
   HWND FHandle = nullptr;
   bool FEnabled = true;
   std::wstring FHint;
-  TFontStyle FFontStyle = TFontStyle::Regular;
   TGdiObject<HFONT> OwnFont;
 };
 

@@ -31,7 +31,6 @@ class TForm : public TCaptionControl {
 
   // The thread's other windows are disabled meanwhile, and get their state and focus back.
   TModalResult ShowModal();
-  bool IsModal() const { return Modal; }
 
   // A modal form only takes the result mrCancel, and closes when its loop next runs.
   void Close();

@@ -124,7 +124,7 @@ int TListView::AddSwatch(TColor color) {
 
 void TListView::AddRow(TColor swatch, std::vector<std::wstring> subItems, bool checked) {
   LVITEMW item{.mask = LVIF_IMAGE,
-               .iItem = RowCount(),
+               .iItem = ListView_GetItemCount(Handle()),
                .iImage = swatch == NoSwatch ? I_IMAGENONE : AddSwatch(swatch)};
   Send(LVM_INSERTITEMW, 0, &item);
   for (std::wstring& text : subItems) {

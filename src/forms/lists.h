@@ -87,7 +87,6 @@ class TListView final : public TControl, public THasItems {
 
   static constexpr TColor NoSwatch = -1;
   void AddRow(TColor swatch, std::vector<std::wstring> subItems, bool checked);
-  int RowCount() const { return Send(LVM_GETITEMCOUNT); }
 
   bool Checked(int row) const;
   void SetChecked(int row, bool checked);

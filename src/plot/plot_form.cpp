@@ -40,8 +40,8 @@ void TMarloFm4::BindHandlers() {
   ButtonProfileDelete.OnClick = [this] { ButtonProfileDeleteClick(); };
 
   ButtonPLOT.OnClick = [this] { ButtonPLOTClick(); };
-  ButtonRollDown.OnClick = [this] { MoveCutter(Trunc(RollDownValue.Value())); };
-  ButtonGoToOrigin.OnClick = [this] { MoveCutter(0); };
+  ButtonRollDown.OnClick = [this] { ButtonRollDownClick(); };
+  ButtonGoToOrigin.OnClick = [this] { ButtonGoToOriginClick(); };
 
   AlignCB.OnChange = [this] { AlignCBChange(); };
   ListColor.OnChange = [this](int row) { ListColorChange(row); };
@@ -55,9 +55,7 @@ void TMarloFm4::BindHandlers() {
   ButtonPrintPreview.OnClick = [this] { ShowPreview(!GBPreview.Visible()); };
   DrawHH.OnClick = [this] { DrawKnifeWay(PreviewSheet); };
   SpeedButton1.OnClick = [this] { ShowLargePreview(); };
-  PreviewSheet.OnMouseDown = [this](POINT mouse) {
-    Drag = StartPreviewDrag({mouse.x, mouse.y}, Placement());
-  };
+  PreviewSheet.OnMouseDown = [this](POINT mouse) { PreviewSheetMouseDown(mouse); };
   PreviewSheet.OnMouseMove = [this](POINT mouse) { PreviewSheetMouseMove(mouse); };
   PreviewSheet.OnMouseUp = [this] { PreviewSheetMouseUp(); };
 }

@@ -55,6 +55,7 @@ class TMarloFm4 final : public TForm {
   void PositionDXChange();
   void DrawPreview(TImage& image);
   void DrawKnifeWay(TImage& image);
+  void PreviewSheetMouseDown(POINT mouse);
   void PreviewSheetMouseMove(POINT mouse);
   void PreviewSheetMouseUp();
   void ShowLargePreview();
@@ -66,6 +67,8 @@ class TMarloFm4 final : public TForm {
   void FormCloseQuery(bool& allowed);
   void PrinterNameKeyPress(wchar_t& key);
   void FormKeyDown(WPARAM key);
+  void ButtonRollDownClick() { MoveCutter(Trunc(RollDownValue.Value())); }
+  void ButtonGoToOriginClick() { MoveCutter(0); }
   void MoveCutter(int distMm);
   bool RequireChoice(const TComboBox& list, const std::wstring& message);
   bool ConfirmMedia(const TParameters& parameters, const TJobTransform& transform);
@@ -78,6 +81,7 @@ class TMarloFm4 final : public TForm {
   TParameters JobParameters;
   TCMXRect FDrawRect;  // the job's unscaled bounds
   std::optional<TPreviewDrag> Drag;
+  std::optional<TSizeField> LastEdited;
   bool PlotBusy = false;          // a run or a knife way is letting messages through
   bool HandlersDetached = false;  // the layout controls are being set by code
 

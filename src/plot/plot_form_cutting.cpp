@@ -90,8 +90,8 @@ void TMarloFm4::MoveCutter(int distMm) {
 
 void TMarloFm4::FormKeyDown(WPARAM key) {
   const UINT code = MapVirtualKeyW(MapVirtualKeyW(key, MAPVK_VK_TO_VSC), MAPVK_VSC_TO_VK);
-  if (Contains(RollDownKeys, code)) ButtonRollDown.Click();
-  if (Contains(GoToOriginKeys, code)) ButtonGoToOrigin.Click();
+  if (Contains(RollDownKeys, code)) ButtonRollDownClick();
+  if (Contains(GoToOriginKeys, code)) ButtonGoToOriginClick();
 }
 
 }  // namespace vexo

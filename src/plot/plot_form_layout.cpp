@@ -62,6 +62,12 @@ void TMarloFm4::MoveJob(TPlanePoint<int> positionMm) {
 
 void TMarloFm4::SizeFieldChange(TSizeField changed) {
   if (HandlersDetached) return;
+  // Leaving a size field rounds it, which must not resize the job of a user who only tabs through.
+  const bool leftSize = (changed == TSizeField::SizeW && !SizeW.Focused()) ||
+                        (changed == TSizeField::SizeH && !SizeH.Focused());
+  if (leftSize && LastEdited != changed) return;
+  LastEdited = changed;
+
   const TSizeFields fields{SizeW.Value(), SizeH.Value(), SizeWScale.Value(), SizeHScale.Value()};
   const auto proportions = SizeScaleLock.Checked() ? TProportions::Locked : TProportions::Free;
   SetSizeFields(FollowSizeChange(changed, fields, FDrawRect, proportions), changed);

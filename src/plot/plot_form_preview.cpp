@@ -52,6 +52,10 @@ void TMarloFm4::DrawPreview(TImage& image) {
   image.Repaint();
 }
 
+void TMarloFm4::PreviewSheetMouseDown(POINT mouse) {
+  Drag = StartPreviewDrag({mouse.x, mouse.y}, Placement());
+}
+
 void TMarloFm4::PreviewSheetMouseMove(POINT mouse) {
   if (!Drag) return;
   AlignCB.SetItemIndex(static_cast<int>(TAlignPreset::None));

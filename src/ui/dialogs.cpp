@@ -25,6 +25,14 @@ class TDialogFm : public TForm {
     OnClose = [this](bool& allowed) { allowed = CanCloseForm; };
   }
 
+  void DialogCountdownTick(TButton& button, const std::wstring& finalCaption) {
+    CanCloseForm = --TimeLeft < 0;
+    button.SetCaption(CanCloseForm ? finalCaption : std::to_wstring(TimeLeft + 1));
+  }
+
+  int TimeLeft = 0;
+
+ private:
   bool CanCloseForm = true;
 };
 
@@ -56,12 +64,9 @@ TModalResult AskDialog(const TMessageCatalogue& messages, const std::wstring& te
   if (question) btnNo.emplace(dialog, L"", at(NoButtonLeft), messages.MsgButtons[1], mrCancel);
 
   TTimer countdown(dialog, L"");
-  int timeLeft = seconds + 1;
-  countdown.OnTimer = [&] {
-    dialog.CanCloseForm = --timeLeft < 0;
-    btnOK.SetCaption(dialog.CanCloseForm ? messages.MsgButtons[2] : std::to_wstring(timeLeft + 1));
-  };
+  countdown.OnTimer = [&] { dialog.DialogCountdownTick(btnOK, messages.MsgButtons[2]); };
   if (seconds > 0) {
+    dialog.TimeLeft = seconds + 1;
     countdown.Start(CountdownIntervalMs);
     countdown.OnTimer();
   }

@@ -90,11 +90,13 @@ TEST_F(PlotDialog, ProfilesAreAddedChosenPerPrinterAndDeletedDownToTheLast) {
   EXPECT_THAT(ReadWholeFile(ProfilesFile), Not(HasSubstr("Thin")));
 }
 
-TEST_F(PlotDialog, OnlyTheUserResizesTheJob) {
-  Host.Document().Selection.push_back(standin::OtherItem({0, 0, 300, 300}));
+TEST_F(PlotDialog, NeitherAUnitNorTabbingResizesTheJob) {
+  Host.Document().Selection.push_back(standin::OtherItem({0, 0, 300.4, 300.4}));
   Run(PlotCode, {{L"Lost object", Press(L"OK")}, {L"Print/Cut", [](TWindow dialog) {
                                                     dialog.OpenTab(AdvancedTab);
                                                     dialog.After(L"Units").Choose(L"inch");
+                                                    dialog.OpenTab(LayoutTab);
+                                                    dialog.After(L"y:").Enter(L"0\t\t\t");
                                                     dialog.Click(L"Print/Cut");
                                                   }}});
   EXPECT_EQ(TakePrinted(), RectangleJob);
