@@ -115,6 +115,26 @@ TEST_F(Survival, ReadOnlySettingsAreReportedAndTheDialogStillCloses) {
   ExpectTheNextJobIsCut();
 }
 
+TEST_F(Survival, EstimateAndWeedingWorkWithoutTheFolderAndWithReadOnlySettings) {
+  std::filesystem::remove_all("c:\\Vexo");
+  Library.emplace(BUILT_LIBRARY);
+  Complete(EstimateCode);
+  Complete(WeedingCode);
+
+  constexpr wchar_t TimeFile[] = L"c:\\Vexo\\ini\\AI\\Time\\Config.ini";
+  PutFile(TimeFile, "");
+  MakeReadOnly(TimeFile);
+  MakeReadOnly(L"c:\\Vexo\\Vexo6\\ini\\TWeedingLinesFm\\config.ini");
+  Call(EstimateCode);
+  Drive([] { WindowShowing(L"Common Time").After(L"OK").Click(); },
+        {{L"UP koefficient", Press(L"OK")},
+         {L"next function launch", Press(L"OK")},
+         {L"Cannot write", Press(L"OK")},
+         {L"UP koefficient", Escape}});
+  Complete(WeedingCode);
+  EXPECT_EQ(Host.Document().Added.size(), 2U);
+}
+
 TEST_F(Survival, APrinterThatHasGoneIsReported) {
   Run(PlotCode, {{L"Print/Cut",
                   [](TWindow dialog) {

@@ -14,38 +14,38 @@ namespace {
 constexpr UINT TickMs = 10;
 constexpr ULONGLONG PatienceMs = 60000;
 
-struct TSession {
+struct TPlay {
   const TAction& Respond;
   std::vector<HWND> Busy;
   std::exception_ptr Failure;
 };
 
-TSession* session = nullptr;  // a thread timer's callback takes no context
+TPlay* play = nullptr;  // a thread timer's callback takes no context
 
 // After a failed action every window is closed, so that the command ends and the failure shows.
 void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) noexcept {
   for (const TWindow& window : OpenWindows()) {
-    if (!window.Enabled() || std::count(session->Busy.begin(), session->Busy.end(), window.Handle))
+    if (!window.Enabled() || std::count(play->Busy.begin(), play->Busy.end(), window.Handle))
       continue;
-    if (session->Failure) {
+    if (play->Failure) {
       PostMessageW(window.Handle, WM_CLOSE, 0, 0);
       continue;
     }
-    session->Busy.push_back(window.Handle);
+    play->Busy.push_back(window.Handle);
     try {
-      session->Respond(window);
+      play->Respond(window);
     } catch (...) {
-      session->Failure = std::current_exception();
+      play->Failure = std::current_exception();
     }
-    session->Busy.pop_back();
+    play->Busy.pop_back();
   }
 }
 
 }  // namespace
 
 void Respond(const std::function<void()>& command, const TAction& respond) {
-  TSession current{respond};
-  const TScopedValue active(session, &current);
+  TPlay current{respond};
+  const TScopedValue active(play, &current);
   const struct TTicker {
     UINT_PTR Id = SetTimer(nullptr, 0, TickMs, Tick);
     ~TTicker() { KillTimer(nullptr, Id); }

@@ -15,20 +15,26 @@ TBezierINTNodeData InUnits(const TBezierNodeData& node) {
           ToUnits(node.ply), ToUnits(node.prx), ToUnits(node.pry)};
 }
 
-void AddFlattenedPoint(TSbpData& subPath, TCollectorPoint point, int parentIndex) {
-  subPath.Node.push_back({ToMm(point.X), ToMm(point.Y), parentIndex != NoParent, parentIndex});
+// Shared by all sub-paths, so that each allocates its polyline once and at its true size.
+struct TFlattenBuffers {
+  std::vector<TCollectorPoint> Interior;
+  std::vector<TNodeData> Polyline;
+};
+
+void AddFlattenedPoint(std::vector<TNodeData>& polyline, TCollectorPoint point, int parentIndex) {
+  polyline.push_back({ToMm(point.X), ToMm(point.Y), parentIndex != NoParent, parentIndex});
 }
 
-void FlattenSubPath(TSbpData& subPath, TFlatness flatness) {
+void FlattenSubPath(TSbpData& subPath, TFlatness flatness, TFlattenBuffers& buffers) {
   std::vector<TBezierINTNodeData>& nodes = subPath.BezierINT;
   nodes.resize(subPath.Bezier.size());
   std::transform(subPath.Bezier.begin(), subPath.Bezier.end(), nodes.begin(), InUnits);
 
-  subPath.Node.clear();
-  std::vector<TCollectorPoint> interior;
+  auto& [interior, polyline] = buffers;
+  polyline.clear();
   for (std::size_t i = 0; i < nodes.size(); ++i) {
     const TBezierINTNodeData& p = nodes[i];
-    AddFlattenedPoint(subPath, {p.X, p.Y}, static_cast<int>(i));
+    AddFlattenedPoint(polyline, {p.X, p.Y}, static_cast<int>(i));
     if (i + 1 == nodes.size() || flatness.RecursionLimit < 1) continue;
 
     const TBezierINTNodeData& q = nodes[i + 1];
@@ -36,9 +42,10 @@ void FlattenSubPath(TSbpData& subPath, TFlatness flatness) {
     if (segment.IsStraight()) continue;
     interior.clear();
     SubdivideCubic(segment, flatness, interior);
-    for (const TCollectorPoint point : interior) AddFlattenedPoint(subPath, point, NoParent);
+    for (const TCollectorPoint point : interior) AddFlattenedPoint(polyline, point, NoParent);
   }
-  subPath.BoundBox = TBoundRect::Of(subPath.Node);
+  subPath.Node = polyline;
+  subPath.BoundBox = TBoundRect::Of(polyline);
 }
 
 TNodeSimple PointOf(const TNodeData& node) { return {node.X, node.Y}; }
@@ -84,12 +91,13 @@ void MarkOutsides(TOneShapeData& shape) {
 }  // namespace
 
 void FlattenShapeData(TShapeData& data, TFlatness flatness) {
+  TFlattenBuffers buffers;
   data.BoundBox = TBoundRect::Empty();
   for (TOneShapeData& shape : data.Shape) {
     shape.BoundBox = TBoundRect::Empty();
     shape.Length = 0;
     for (TSbpData& subPath : shape.Sbp) {
-      FlattenSubPath(subPath, flatness);
+      FlattenSubPath(subPath, flatness, buffers);
       shape.BoundBox.Widen(subPath.BoundBox);
       shape.Length += subPath.Length;
     }
