@@ -48,14 +48,12 @@ std::optional<T> ParseWhole(std::string_view ascii, TBase... base) {
 }
 
 void AddOne(std::string& digits) {
-  for (auto digit = digits.rbegin(); digit != digits.rend(); ++digit) {
-    if (*digit != '9') {
-      ++*digit;
-      return;
-    }
-    *digit = '0';
-  }
-  digits.insert(0, 1, '1');
+  const std::size_t nines = digits.find_last_not_of('9') + 1;
+  std::fill(digits.begin() + nines, digits.end(), '0');
+  if (nines == 0)
+    digits.insert(0, 1, '1');
+  else
+    ++digits[nines - 1];
 }
 
 }  // namespace
