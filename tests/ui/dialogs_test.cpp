@@ -38,8 +38,17 @@ TEST(Dialogs, AQuestionIsAnsweredYesOnlyByYes) {
 }
 
 TEST(Dialogs, NothingClosesACountdown) {
-  Drive([] { EXPECT_EQ(AskDialog(Messages, L"Wait", L"Vexo", TAnswers::Ok, 1), mrOk); },
-        {{L"[2]", Press(L"2")}, {L"[1]", Escape}, {L"[OK]", Press(L"OK")}});
+  std::vector<std::wstring> captions;
+  Respond([] { EXPECT_EQ(AskDialog(Messages, L"Wait", L"Vexo", TAnswers::Ok, 2), mrOk); },
+          [&](TWindow dialog) {
+            const TWindow button = dialog.OfClass(L"Button");
+            if (captions.empty() || captions.back() != button.Text())
+              captions.push_back(button.Text());
+            SendMessageW(dialog.Handle, WM_CLOSE, 0, 0);
+            button.Click();
+          });
+  std::erase(captions, L"3");  // it may be gone by the time the dialog is on the screen
+  EXPECT_THAT(captions, ElementsAre(L"2", L"1", L"OK"));
 }
 
 TEST(Dialogs, APromptGivesItsTextOnlyAfterOk) {

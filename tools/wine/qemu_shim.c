@@ -1,4 +1,4 @@
-// Preloaded into 32-bit Wine under qemu-i386 7.2, to work round three gaps of the emulator.
+// Preloaded into 32-bit Wine under qemu-i386 7.2, to work round the gaps of the emulator.
 // It declares what it calls, so that it builds without the 32-bit C library's headers.
 typedef unsigned long TAddress;
 
