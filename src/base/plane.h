@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <numbers>
@@ -24,6 +25,23 @@ using TNodeSimple = TPlanePoint<double>;   // mm
 
 inline TCollectorPoint ToUnits(TNodeSimple point) { return {ToUnits(point.X), ToUnits(point.Y)}; }
 constexpr TNodeSimple ToMm(TCollectorPoint point) { return {ToMm(point.X), ToMm(point.Y)}; }
+
+constexpr TNodeSimple FromHostPoints(TNodeSimple point) {
+  return {point.X * PointsToMM, point.Y * PointsToMM};
+}
+
+constexpr double SquaredPointsDistance(TNodeSimple a, TNodeSimple b) {
+  return (a.X - b.X) * (a.X - b.X) + (a.Y - b.Y) * (a.Y - b.Y);
+}
+
+inline double PointsDistance(TNodeSimple a, TNodeSimple b) {
+  return std::sqrt(SquaredPointsDistance(a, b));
+}
+
+// `a` at 0, `b` at 1.
+constexpr TNodeSimple Lerp(TNodeSimple a, TNodeSimple b, double t) {
+  return {a.X + (b.X - a.X) * t, a.Y + (b.Y - a.Y) * t};
+}
 
 // An upright box; Top is the larger y. An empty one is inside out, at the limits of TLimit.
 template <class T, class TLimit = T>

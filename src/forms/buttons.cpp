@@ -77,7 +77,7 @@ LRESULT TSpeedButton::HandleMessage(const TMessage& message) {
       return 0;
     case WM_MOUSEMOVE:
       if (GetCapture() == Handle()) {
-        const RECT area{0, 0, ClientSize().cx, ClientSize().cy};
+        const RECT area = ClientRect();
         Send(BM_SETSTATE, PtInRect(&area, message.MousePosition()));
         return 0;
       }

@@ -24,7 +24,7 @@ TGroupBox::TGroupBox(TControl& parent, std::wstring name, TBounds bounds,
 LRESULT TGroupBox::HandleMessage(const TMessage& message) {
   switch (message.Id) {
     case WM_ERASEBKGND: {
-      const RECT area{0, 0, ClientSize().cx, ClientSize().cy};
+      const RECT area = ClientRect();
       return FillRect(reinterpret_cast<HDC>(message.WParam), &area,
                       GetSysColorBrush(COLOR_BTNFACE));
     }
@@ -46,7 +46,7 @@ TPageControl::TPageControl(TControl& parent, std::wstring name, TBounds bounds)
 TBounds TPageControl::AddTab() {
   const TCITEMW tab{};
   Send(TCM_INSERTITEMW, Controls.size(), &tab);
-  RECT area{0, 0, ClientSize().cx, ClientSize().cy};
+  RECT area = ClientRect();
   Send(TCM_ADJUSTRECT, FALSE, &area);
   return {area.left, area.top, area.right - area.left, area.bottom - area.top};
 }

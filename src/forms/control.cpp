@@ -91,9 +91,14 @@ void TControl::SetBounds(TBounds bounds) {
   MoveWindow(FHandle, bounds.Left, bounds.Top, bounds.Width, bounds.Height, TRUE);
 }
 
-SIZE TControl::ClientSize() const {
+RECT TControl::ClientRect() const {
   RECT rect{};
   GetClientRect(FHandle, &rect);
+  return rect;
+}
+
+SIZE TControl::ClientSize() const {
+  const RECT rect = ClientRect();
   return {rect.right, rect.bottom};
 }
 

@@ -47,6 +47,7 @@ class TControl : public TComponent {
 
   TBounds Bounds() const;
   void SetBounds(TBounds bounds);
+  RECT ClientRect() const;
   SIZE ClientSize() const;
   void BringToFront();
 

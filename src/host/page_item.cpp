@@ -21,7 +21,7 @@ void RequireInRange(TNodeSimple mm) { static_cast<void>(ToUnits(mm)); }
 TNodeSimple ReadPoint(const TDispatch& owner, TMember name) {
   const std::vector<TVariant> pair = owner.Get(name).ToArray();
   const TNodeSimple point{pair.at(0).ToDouble(), pair.at(1).ToDouble()};
-  RequireInRange({point.X * PointsToMM, point.Y * PointsToMM});
+  RequireInRange(FromHostPoints(point));
   return point;
 }
 
@@ -77,8 +77,8 @@ TItemKind ItemKindOf(int pageItemType) {
 }
 
 TBoundRect ReadItemBox(const TDispatch& item) {
-  const TNodeSimple topLeft = ReadPoint(item, L"Position");
-  TBoundRect box{.Left = topLeft.X * PointsToMM, .Top = topLeft.Y * PointsToMM};
+  const TNodeSimple topLeft = FromHostPoints(ReadPoint(item, L"Position"));
+  TBoundRect box{.Left = topLeft.X, .Top = topLeft.Y};
   box.Right = box.Left + item.Get(L"Width").ToDouble() * PointsToMM;
   box.Bottom = box.Top - item.Get(L"Height").ToDouble() * PointsToMM;
   RequireInRange({box.Right, box.Bottom});

@@ -13,8 +13,6 @@ constexpr TMember ActivateMethod = MemberCode("actv");
 // Stands for an item that does not even say where it is.
 constexpr TRectDbl FallbackBoxMm{0, 0, 0.01, 0.01};
 
-TRectDbl ToRectDbl(const TBoundRect& box) { return {box.Left, box.Bottom, box.Right, box.Top}; }
-
 }  // namespace
 
 TImportOutcome TShapeImport::ReadSelection(THostLink& host, TVexoShapes& shapes,

@@ -80,9 +80,8 @@ void MarkOutsides(TOneShapeData& shape) {
   const TBoxTree tree(starts);
 
   for (const TSbpData* ring : rings) {
-    const TBoundRect& box = ring->BoundBox;
     std::vector<TSbpData*> others;
-    for (const std::size_t other : tree.Overlapping({box.Left, box.Bottom, box.Right, box.Top}))
+    for (const std::size_t other : tree.Overlapping(ToRectDbl(ring->BoundBox)))
       if (rings[other] != ring) others.push_back(rings[other]);
     FlipEnclosed(*ring, others);
   }

@@ -11,6 +11,10 @@ namespace vexo {
 
 using TBoundRect = TBox<double>;
 
+constexpr TRectDbl ToRectDbl(const TBoundRect& box) {
+  return {box.Left, box.Bottom, box.Right, box.Top};
+}
+
 // An anchor with the handle of the segment that ends (pl) and of the one that starts (pr) there.
 template <class T>
 struct TBezierNode {

@@ -8,14 +8,6 @@
 
 namespace vexo {
 
-inline double SquaredPointsDistance(TNodeSimple a, TNodeSimple b) {
-  return (a.X - b.X) * (a.X - b.X) + (a.Y - b.Y) * (a.Y - b.Y);
-}
-
-inline double PointsDistance(TNodeSimple a, TNodeSimple b) {
-  return std::sqrt(SquaredPointsDistance(a, b));
-}
-
 // In radians, in (-pi, pi]; the zero vector points down.
 inline double LineAngle(TNodeSimple from, TNodeSimple to) {
   return DirectionOf(to.X - from.X, to.Y - from.Y);
@@ -34,9 +26,7 @@ struct TChord {
   double Length() const { return PointsDistance(Start, End); }
 
   // Start at 0, End at 1.
-  TNodeSimple At(double t) const {
-    return {Start.X + t * (End.X - Start.X), Start.Y + t * (End.Y - Start.Y)};
-  }
+  TNodeSimple At(double t) const { return Lerp(Start, End, t); }
 
   TRectDbl Box() const {
     TRectDbl box = TRectDbl::Around(Start);

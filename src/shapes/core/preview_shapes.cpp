@@ -57,7 +57,7 @@ double Miss(const TVexoPreviewShape& shape, TNodeSimple point, double tolerance)
 }  // namespace
 
 std::array<TPreviewBezier, 2> SplitInHalves(const TPreviewBezier& bezier) {
-  const auto middle = [](TNodeSimple a, TNodeSimple b) { return TChord{a, b}.At(0.5); };
+  const auto middle = [](TNodeSimple a, TNodeSimple b) { return Lerp(a, b, 0.5); };
   const TNodeSimple first = middle(bezier[0], bezier[1]);
   const TNodeSimple between = middle(bezier[1], bezier[2]);
   const TNodeSimple last = middle(bezier[2], bezier[3]);

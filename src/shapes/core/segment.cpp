@@ -11,10 +11,6 @@ TSegmentNodeType NodeTypeOf(TNodeSimple anchor, TNodeSimple handle) {
   return handle == anchor ? TSegmentNodeType::HandleOnAnchor : TSegmentNodeType::HandleOffAnchor;
 }
 
-TNodeSimple FromHostPoints(TNodeSimple point) {
-  return {point.X * PointsToMM, point.Y * PointsToMM};
-}
-
 }  // namespace
 
 TVexoOneSegment TVexoOneSegment::MakeLine(TNodeSimple start, TNodeSimple end) {

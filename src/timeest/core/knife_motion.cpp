@@ -29,14 +29,6 @@ TCubicMm InMm(const TCubic& cubic) {
   return {ToMm(cubic.Start), ToMm(cubic.StartControl), ToMm(cubic.EndControl), ToMm(cubic.End)};
 }
 
-TNodeSimple Lerp(TNodeSimple a, TNodeSimple b, double t) {
-  return {a.X + (b.X - a.X) * t, a.Y + (b.Y - a.Y) * t};
-}
-
-double Distance(TNodeSimple a, TNodeSimple b) {
-  return std::sqrt((b.X - a.X) * (b.X - a.X) + (b.Y - a.Y) * (b.Y - a.Y));
-}
-
 double GetAngleApprox(TNodeSimple from, TNodeSimple to) {
   return DirectionOf(to.X - from.X, to.Y - from.Y, DirectionPi);
 }
@@ -60,7 +52,7 @@ double GetBezierLength(const TCubicMm& cubic, int steps) {
     const double t = static_cast<double>(step) / steps;
     const auto [from, to] = TangentAt(cubic, t);
     const TNodeSimple point = Lerp(from, to, t);
-    length += Distance(previous, point);
+    length += PointsDistance(previous, point);
     previous = point;
   }
   return length;
@@ -86,7 +78,7 @@ double TravelSpeed(double distanceMm) {
 }  // namespace
 
 double TravelTime(TCollectorPoint from, TCollectorPoint to) {
-  const double distance = Distance(ToMm(from), ToMm(to));
+  const double distance = PointsDistance(ToMm(from), ToMm(to));
   return distance > 0 ? distance / TravelSpeed(distance) : 0;
 }
 
