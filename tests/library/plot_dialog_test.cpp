@@ -173,6 +173,16 @@ TEST_F(PlotDialog, InputDuringARunChangesNothing) {
   EXPECT_EQ(ReadWholeFile(CutterFile), RectangleJob);
 }
 
+TEST_F(PlotDialog, PrintCutDuringAKnifeWayNeitherCutsNorCloses) {
+  Run(PlotCode, {{L"Print/Cut",
+                  [](TWindow dialog) {
+                    PostMessageW(dialog.Control(L"Print/Cut").Handle, BM_CLICK, 0, 0);
+                    dialog.Click(L"Knife way");
+                  }},
+                 {L"Print/Cut", Escape}});
+  EXPECT_EQ(TakePrinted(), "");
+}
+
 TEST_F(PlotDialog, ACopyReplacesItsTargetOnlyWhenItSucceeds) {
   PutFile(PrintersFile, "[COMMON]\nSelected=1\n");
   PutFile(L"c:\\jobs\\old.plt", "old");
