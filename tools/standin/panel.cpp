@@ -49,6 +49,7 @@ void RunPanel(bool scripted) {
 
 int main(int argc, char** argv) try {
   vexo::standin::RunPanel(argc > 1 && argv[1] == std::string_view("--script"));
+  std::puts("Finished.");
   return 0;
 } catch (const std::exception& error) {
   std::puts(error.what());
