@@ -67,11 +67,27 @@ LRESULT TComboBox::HandleMessage(const TMessage& message) {
     KeyClosedList =
         (message.WParam == VK_RETURN || message.WParam == VK_ESCAPE) && Send(CB_GETDROPPEDSTATE);
   if (message.Id == WM_CHAR && std::exchange(KeyClosedList, false)) return 0;
+  if (message.Id == CB_SETCURSEL) Reported.reset();
   return TStringListControl::HandleMessage(message);
 }
 
+// The selection follows the mouse over the open list without a word, and a key may close the list
+// on it. A click does report its item, but only after the list has closed.
 void TComboBox::HandleCommand(int code) {
-  if (code == CBN_SELCHANGE) OnChange();
+  switch (code) {
+    case CBN_DROPDOWN:
+      OpenedAt = ItemIndex();
+      return Reported.reset();
+    case CBN_CLOSEUP:
+      if (ItemIndex() != Reported.value_or(OpenedAt)) ReportChange();
+      return;
+    case CBN_SELCHANGE:
+      return ReportChange();
+  }
+}
+
+void TComboBox::ReportChange() {
+  if (std::exchange(Reported, ItemIndex()) != ItemIndex()) OnChange();
 }
 
 TListBox::TListBox(TControl& parent, std::wstring name, TBounds bounds)

@@ -3,6 +3,8 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <optional>
+
 #include "base/color.h"
 #include "forms/control.h"
 
@@ -49,13 +51,17 @@ class TComboBox final : public TStringListControl {
             const std::vector<std::wstring>& items = {}, int itemIndex = 0);
   std::wstring_view ClassName() const override { return L"TComboBox"; }
 
+  // However the user closes the list, this has run once for the item that it then shows.
   TEvent<> OnChange;
 
  private:
   LRESULT HandleMessage(const TMessage& message) override;
   void HandleCommand(int code) override;
+  void ReportChange();
 
   bool KeyClosedList = false;
+  int OpenedAt = -1;            // the item that was shown when the list opened
+  std::optional<int> Reported;  // the last that OnChange has run for since then
 };
 
 class TListBox final : public TStringListControl {

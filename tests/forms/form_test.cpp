@@ -67,6 +67,36 @@ TEST(Form, EscapeInAnOpenListClosesOnlyTheList) {
   EXPECT_FALSE(form.Visible());
 }
 
+TEST(ComboBox, HoweverTheListClosesTheHandlerHasRunOnceForWhatItShows) {
+  TSampleFm form;
+  form.Show();
+  std::vector<std::wstring> reported;
+  form.Combo.OnChange = [&] { reported.push_back(form.Combo.Text()); };
+  const auto reportsOf = [&](const std::wstring& item, const std::function<void()>& close) {
+    reported.clear();
+    form.Combo.SetItemIndex(0);
+    TWindow(form.Combo.Handle()).PointAt(item);
+    close();
+    EXPECT_FALSE(SendMessageW(form.Combo.Handle(), CB_GETDROPPEDSTATE, 0, 0));
+    return reported;
+  };
+  const auto expectShownIsReported = [&](const std::function<void()>& close) {
+    const std::vector<std::wstring> reports = reportsOf(L"two", close);
+    EXPECT_EQ(reports, std::vector<std::wstring>(form.Combo.ItemIndex(), L"two"));
+  };
+
+  for (const WORD key : {VK_RETURN, VK_TAB, VK_ESCAPE, VK_F4}) {
+    expectShownIsReported([&] { PressKey(key); });
+    EXPECT_THAT(reportsOf(L"one", [&] { PressKey(key); }), IsEmpty());
+  }
+  expectShownIsReported([&] { TWindow(form.Handle()).Drag({200, 10}, {201, 10}); });
+  expectShownIsReported([&] { form.Edit.SetFocus(); });
+
+  EXPECT_THAT(reportsOf(L"two", ClickMouse), ElementsAre(L"two"));
+  EXPECT_THAT(reportsOf(L"one", ClickMouse), ElementsAre(L"one"));  // applies a preset again
+  EXPECT_THAT(reportsOf(L"one", [] { Type(L"t\r"); }), ElementsAre(L"two"));
+}
+
 TEST(Form, AModalFormBlocksOtherWindowsAndMayRefuseToClose) {
   TSampleFm host;
   host.SetCaption(L"Host");

@@ -24,6 +24,13 @@ BOOL CALLBACK CollectVisible(HWND window, LPARAM windows) {
   throw std::runtime_error(Encode(L"No \"" + what + L"\" among " + window.AllTexts(), CP_UTF8));
 }
 
+LRESULT IndexOf(const std::wstring& item, const TWindow& list, UINT findMessage) {
+  const LRESULT index =
+      SendMessageW(list.Handle, findMessage, -1, reinterpret_cast<LPARAM>(item.c_str()));
+  if (index < 0) NotFound(item, list);
+  return index;
+}
+
 void SendKey(WORD virtualKey, DWORD flags) {
   keybd_event(virtualKey, MapVirtualKeyW(virtualKey, MAPVK_VK_TO_VSC), flags, 0);
 }
@@ -115,9 +122,7 @@ void TWindow::Click() const { SendMessageW(Handle, BM_CLICK, 0, 0); }
 
 void TWindow::Choose(const std::wstring& item) const {
   const bool combo = SameText(ClassName(), WC_COMBOBOXW);
-  const LRESULT index = SendMessageW(Handle, combo ? CB_FINDSTRINGEXACT : LB_FINDSTRINGEXACT, -1,
-                                     reinterpret_cast<LPARAM>(item.c_str()));
-  if (index < 0) NotFound(item, *this);
+  const LRESULT index = IndexOf(item, *this, combo ? CB_FINDSTRINGEXACT : LB_FINDSTRINGEXACT);
   SendMessageW(Handle, combo ? CB_SETCURSEL : LB_SETCURSEL, index, 0);
   SendMessageW(GetParent(Handle), WM_COMMAND, MAKEWPARAM(0, combo ? CBN_SELCHANGE : LBN_SELCHANGE),
                reinterpret_cast<LPARAM>(Handle));
@@ -145,6 +150,20 @@ void TWindow::Drag(POINT from, POINT to) const {
   MouseButton(true);
   MoveMouse(to);
   MouseButton(false);
+}
+
+void TWindow::PointAt(const std::wstring& item) const {
+  const LRESULT index = IndexOf(item, *this, CB_FINDSTRINGEXACT);
+  // Soon after another, a click counts as a double one and opens nothing.
+  for (int clicks = 0; !SendMessageW(Handle, CB_GETDROPPEDSTATE, 0, 0); ++clicks) {
+    if (clicks == 2) NotFound(L"open list", *this);
+    Drag({5, 5}, {6, 5});
+  }
+  COMBOBOXINFO parts{.cbSize = sizeof parts};
+  GetComboBoxInfo(Handle, &parts);
+  RECT row{};
+  SendMessageW(parts.hwndList, LB_GETITEMRECT, index, reinterpret_cast<LPARAM>(&row));
+  TWindow(parts.hwndList).MoveMouse({row.left + 5, (row.top + row.bottom) / 2});
 }
 
 COLORREF TWindow::PixelAt(POINT position) const {
@@ -185,6 +204,11 @@ void PressKey(WORD virtualKey, WORD modifier) {
 }
 
 void MouseButton(bool down) { SendMouse(down ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP); }
+
+void ClickMouse() {
+  MouseButton(true);
+  MouseButton(false);
+}
 
 void TurnWheel(int notches) { SendMouse(MOUSEEVENTF_WHEEL, notches * WHEEL_DELTA); }
 

@@ -44,6 +44,9 @@ class TWindow {
   void MoveMouse(POINT to) const;
   void Drag(POINT from, POINT to) const;
 
+  // Opens a drop-down list with the real mouse and rests that on an item, without clicking it.
+  void PointAt(const std::wstring& item) const;
+
   COLORREF PixelAt(POINT position) const;
   int CountPixels(bool (*matches)(COLORREF)) const;
 
@@ -57,6 +60,7 @@ class TWindow {
 void Type(const std::wstring& text);
 void PressKey(WORD virtualKey, WORD modifier = 0);
 void MouseButton(bool down);
+void ClickMouse();
 void TurnWheel(int notches);
 
 // Dispatches messages as a host's plain loop would, until none is left and the time has passed.
