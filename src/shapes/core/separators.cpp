@@ -33,7 +33,8 @@ std::vector<TRectDbl> GatherRows(std::vector<TRectDbl> strips) {
   return strips;
 }
 
-// The middle of the gap above each row whose top no other row covers, lowest row first.
+// The middle of the gap above each row whose top no other row covers, lowest row first. Rows that
+// have grown to one top share a gap.
 std::vector<double> GapMiddles(std::vector<TRectDbl> rows) {
   std::stable_sort(rows.begin(), rows.end(),
                    [](const TRectDbl& a, const TRectDbl& b) { return a.Bottom < b.Bottom; });
@@ -49,6 +50,7 @@ std::vector<double> GapMiddles(std::vector<TRectDbl> rows) {
     const bool covered = highestTop[above - rows.begin() - 1] > row.Top;
     if (!covered && above != rows.end()) middles.push_back(row.Top + (above->Bottom - row.Top) / 2);
   }
+  middles.erase(std::unique(middles.begin(), middles.end()), middles.end());
   return middles;
 }
 

@@ -185,7 +185,9 @@ std::vector<double> PlainGaps(const TVexoShapes& source, int axis) {
       covered |= other.Low <= row.High && row.High < other.High;
       if (other.Low > row.High) gap = std::min(gap, other.Low - row.High);
     }
-    if (!covered && gap < HUGE_VAL) middles.push_back(row.High + gap / 2);
+    const double middle = row.High + gap / 2;
+    const bool known = std::count(middles.begin(), middles.end(), middle) > 0;
+    if (!covered && gap < HUGE_VAL && !known) middles.push_back(middle);
   }
   return middles;
 }

@@ -113,6 +113,15 @@ TEST(WeedingLines, NoSeparatorRunsThroughARowThatAnotherHasGrownUpTo) {
   EXPECT_THAT(LinesOf(state.WeedLines.Shape.at(1)), ElementsAre(Runs(-5, 29, 20, 29)));
 }
 
+TEST(WeedingLines, TwoRowsThatGrowToOneTopShareTheirSeparator) {
+  // The dot of the "i" founds a row, and the "l" lifts the row of its stem to the same height.
+  TWeedingState state =
+      Weeding({Rectangles({{0, 20, 9, 30}, {0, 0, 2, 7}, {0, 8, 2, 10}, {4, 0, 6, 10}})});
+  state.WeedSeparators = TWeedSeparators::Horizontal;
+  ApplyWeedingLines(state);
+  EXPECT_THAT(LinesOf(state.WeedLines.Shape.at(1)), ElementsAre(Runs(-5, 15, 14, 15)));
+}
+
 TEST(WeedingBoxes, GrowAlongTheShapesDirection) {
   TWeedingState state = Weeding({Rectangles({{0, 0, 10, 20}})});
   state.WeedBoxWidth = 3;
