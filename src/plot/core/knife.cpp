@@ -37,7 +37,26 @@ bool NeedsSwivel(double turn, int segLen) {
   return std::abs(excess) <= AngleTolerance ? segLen > ShortSegmentUnits : excess > 0;
 }
 
+bool WithinAStep(TCollectorPoint a, TCollectorPoint b) {
+  return SquaredUnits(a, b) < std::int64_t{UnitsPerStep} * UnitsPerStep;
+}
+
+void DropTinySegments(std::vector<TCollectorPoint>& path) {
+  if (path.size() <= 2) return;
+  std::size_t kept = 1;
+  for (std::size_t i = 1; i + 1 < path.size(); ++i)
+    if (!WithinAStep(path[kept - 1], path[i])) path[kept++] = path[i];
+  while (kept > 1 && WithinAStep(path[kept - 1], path.back())) --kept;
+  path[kept] = path.back();
+  path.resize(kept + 1);
+}
+
 }  // namespace
+
+void DropTinySegments(TPlotJob& job) {
+  if (job.JobParameters.KnifeOffset <= 0) return;
+  for (TCMXOneRecord& record : job.JobOrder) DropTinySegments(record.Point);
+}
 
 TDragKnife::TDragKnife(const TParameters& parameters, TEmitPoint emitPoint)
     : EmitPoint(std::move(emitPoint)),

@@ -7,9 +7,14 @@
 #include <span>
 
 #include "base/plane.h"
-#include "plot/core/parameters.h"
+#include "plot/core/job.h"
 
 namespace vexo {
+
+// A segment shorter than a cutter step, as at a doubled anchor, has a direction of its own, and
+// the blade would swivel into the artwork for it. With a knife offset, this drops the inner points
+// that make such segments from a normalised job.
+void DropTinySegments(TPlotJob& job);
 
 enum class TPenState { Up, Down };
 

@@ -21,6 +21,13 @@ inline bool IsClosed(std::span<const TCollectorPoint> path) {
   return path.size() > 1 && path.front() == path.back();
 }
 
+// Exact; it fits because no coordinate of a normalised job is negative.
+inline std::int64_t SquaredUnits(TCollectorPoint from, TCollectorPoint to) {
+  const std::int64_t dx = std::int64_t{to.X} - from.X;
+  const std::int64_t dy = std::int64_t{to.Y} - from.Y;
+  return dx * dx + dy * dy;
+}
+
 inline double SquaredDistanceMm(TCollectorPoint from, TCollectorPoint to) {
   const double dx = ToMm(std::int64_t{to.X} - from.X);
   const double dy = ToMm(std::int64_t{to.Y} - from.Y);

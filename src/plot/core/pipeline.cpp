@@ -2,6 +2,7 @@
 
 #include "plot/core/closed_paths.h"
 #include "plot/core/flatten.h"
+#include "plot/core/knife.h"
 #include "plot/core/placement.h"
 #include "plot/core/simplify.h"
 #include "plot/core/sort.h"
@@ -58,7 +59,7 @@ void SortAndPlace(TPlotJob& job, const TPlotProgress& progress) {
   Report(progress, 70);
   SortJob(job);
   Report(progress, 75);
-  CalcJobBounds(job);
+  CalcJobBounds(job, TCMXRect::Around({0, 0}));
   Report(progress, 80);
   OffsetJob(job);
 }
@@ -70,6 +71,7 @@ std::optional<TCutterFile> MakeCutterFile(TPlotJob job, const TPlotProgress& pro
   if (!PassesSizeCheck(job)) return std::nullopt;
   Simplify(job, progress);
   SortAndPlace(job, progress);
+  DropTinySegments(job);
   Report(progress, 85);
   ChangeFirstPoints(job);
   Report(progress, 90);

@@ -17,8 +17,7 @@ void MovePoints(TPlotJob& job, const TMove& move) {
 
 }  // namespace
 
-void CalcJobBounds(TPlotJob& job) {
-  TCMXRect bounds = TCMXRect::Empty();
+void CalcJobBounds(TPlotJob& job, TCMXRect bounds) {
   for (const TCMXOneRecord& record : job.JobOrder) bounds.Widen(record.PointRect);
   job.JobBounds = bounds.IsEmpty() ? TCMXRect{} : bounds;
   job.JobArea = ToMm(job.JobBounds.Width()) * ToMm(job.JobBounds.Height()) / SquareMmPerSquareMetre;

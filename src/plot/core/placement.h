@@ -6,8 +6,8 @@
 
 namespace vexo {
 
-// JobBounds and JobArea from the records' PointRect; all zero for a job without records.
-void CalcJobBounds(TPlotJob& job);
+// JobBounds and JobArea from `bounds` widened by the records' PointRect; all zero if that is empty.
+void CalcJobBounds(TPlotJob& job, TCMXRect bounds = TCMXRect::Empty());
 
 // False when the job is more than 5 mm wider or higher than the selection it was made from.
 bool PassesSizeCheck(const TPlotJob& job);

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "base/box_tree.h"
+#include "plot/core/measures.h"
 #include "plot/core/tour.h"
 
 namespace vexo {
@@ -29,13 +30,6 @@ void Reorder(TBand band, std::span<const std::size_t> order) {
 
 TNodeSimple AsDoubles(TCollectorPoint point) {
   return {static_cast<double>(point.X), static_cast<double>(point.Y)};
-}
-
-// Exact; it fits because no coordinate of a normalised job is negative.
-std::int64_t SquaredUnits(TCollectorPoint from, TCollectorPoint to) {
-  const std::int64_t dx = std::int64_t{to.X} - from.X;
-  const std::int64_t dy = std::int64_t{to.Y} - from.Y;
-  return dx * dx + dy * dy;
 }
 
 TBoxTree IndexOfStarts(TBand band) {

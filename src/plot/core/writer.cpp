@@ -107,13 +107,15 @@ void CutPaths(const TPlotJob& job, THpglWriter& writer) {
   }
 }
 
-// Beyond the job when the media is to be fed, else back at the origin.
+// Beyond the job as it was cut when the media is to be fed, else back at the origin. The media runs
+// along the drawing's Y.
 TCollectorPoint FinalPosition(const TPlotJob& job) {
   const TParameters& parameters = job.JobParameters;
   if (!parameters.RollDown) return {};
-  const std::int64_t feed = std::int64_t{parameters.RollDownValue} * UnitsPerMm;
-  if (parameters.RotateAxis) return {Narrow(job.JobBounds.Right + feed), 0};
-  return {0, Narrow(job.JobBounds.Top + feed)};
+  const int extent = parameters.RotateAxis ? job.JobBounds.Right : job.JobBounds.Top;
+  const int end = Narrow(PercentOf(extent, parameters.ScaleFactorY) +
+                         std::int64_t{parameters.RollDownValue} * UnitsPerMm);
+  return parameters.RotateAxis ? TCollectorPoint{end, 0} : TCollectorPoint{0, end};
 }
 
 }  // namespace

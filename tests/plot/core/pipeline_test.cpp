@@ -50,6 +50,29 @@ TEST(PlotPipeline, CutsASignThroughEveryStage) {
   EXPECT_DOUBLE_EQ(file.JobArea, 0.08 * 0.03);
 }
 
+TEST(PlotPipeline, ADoubledAnchorDoesNotSwivelTheBlade) {
+  TParameters parameters = PlainCutter();
+  parameters.KnifeOffset = 0.25;
+  parameters.CloseCurve = true;
+  parameters.CloseCurveVal = 2;
+  const auto cut = [&](const TPath& path) {
+    return MakeCutterFile(JobFor(LoadPlotArtwork({.Shape = {ShapeOf(path)}}), parameters))->Bytes;
+  };
+  const TPath square = PathMm({{20, 20}, {0, 20}, {0, 0}, {20, 0}, {20, 20}});
+  for (std::size_t i = 0; i < square.size(); ++i) {
+    TPath doubled = square;
+    doubled.insert(doubled.begin() + i, square[i]);
+    EXPECT_EQ(cut(doubled), cut(square)) << i;
+  }
+}
+
+TEST(PlotPipeline, TheLoggedAreaReachesTheOriginThoughItsPointsAreSimplifiedAway) {
+  const TPath bent = PathMm({{0.25, 10}, {0, 5}, {0.25, 0.25}, {5, 0}, {10, 0.25}, {10, 10}});
+  const TPlotJob job = JobFor(LoadPlotArtwork({.Shape = {ShapeOf(bent)}}),
+                              {.CurveQualityCombo = TCurveQuality::Draft});
+  EXPECT_DOUBLE_EQ(MakeCutterFile(job)->JobArea, 0.01 * 0.01);
+}
+
 TEST(PlotPipeline, TheKnifeWayJoinsThePathsAsTheyWereDrawn) {
   const TPath stops =
       PathMm({{41.1, 2.1}, {61.1, 2.1}, {1.1, 22.1}, {41.1, 27.1}});  // the square is closed

@@ -51,9 +51,9 @@ TEST(CutterFile, ScaleCompensationAndFeedStayWithTheDrawingsAxes) {
   p.ScaleFactorY = 50;
   p.RollDown = true;
   p.RollDownValue = 100;
-  EXPECT_EQ(Written(job), "IN;;|PU440,200;|PD880,600;|PU0,5200;|PU;|");
+  EXPECT_EQ(Written(job), "IN;;|PU440,200;|PD880,600;|PU0,4600;|PU;|");
   p.RotateAxis = true;
-  EXPECT_EQ(Written(job), "IN;;|PU200,440;|PD400,1320;|PU4800,0;|PU;|");
+  EXPECT_EQ(Written(job), "IN;;|PU200,440;|PD400,1320;|PU4400,0;|PU;|");
 
   p.RollDownValue = 215000;
   EXPECT_THROW(WritePltFile(job), std::range_error);
@@ -142,6 +142,28 @@ TEST(DragKnife, EntersAtLeastAHundredthOfAMillimetreAhead) {
               ElementsAre(TCollectorPoint{100, 0}, TCollectorPoint{10250, 0}));
 }
 
+TEST(DragKnife, InnerPointsWithinAStepOfTheirNeighbourAreDropped) {
+  const struct {
+    const char* Name;
+    TPath Path, Kept;
+  } cases[] = {
+      {"a whole step", {{0, 0}, {150, 200}, {150, 450}}, {{0, 0}, {150, 200}, {150, 450}}},
+      {"from the last one kept",
+       {{0, 0}, {249, 0}, {300, 0}, {900, 0}},
+       {{0, 0}, {300, 0}, {900, 0}}},
+      {"back from the end", {{0, 0}, {700, 0}, {1100, 0}, {900, 0}}, {{0, 0}, {900, 0}}},
+      {"the ends stay", {{0, 0}, {100, 0}, {0, 0}}, {{0, 0}, {0, 0}}},
+  };
+  for (const auto& [name, path, kept] : cases) {
+    TPlotJob job = JobOf({path});
+    DropTinySegments(job);
+    EXPECT_EQ(job.JobOrder[0].Point, path) << name << ", without an offset";
+    job.JobParameters.KnifeOffset = 0.25;
+    DropTinySegments(job);
+    EXPECT_EQ(job.JobOrder[0].Point, kept) << name;
+  }
+}
+
 TEST(DirectCommands, AMoveFeedsWholeCompensatedMillimetres) {
   TParameters p = PlainCutter();
   p.HPGL.END_ = "PG;";
@@ -152,7 +174,7 @@ TEST(DirectCommands, AMoveFeedsWholeCompensatedMillimetres) {
   EXPECT_EQ(PlotterMoveLine(p, 100), "IN;;PU3960,0;PG;");
 }
 
-TEST(DirectCommands, TheTraceGoesRoundThePlacedAndScaledSelection) {
+TEST(DirectCommands, TheTraceGoesRoundThePlacedAndScaledJob) {
   const TCollectorPoint corner = JobFarCorner(
       RectMm(-5, 5, 5, 45), {.SizeScaleW = 200, .SizeScaleH = 50, .DX = 50000, .DY = 100000});
   TParameters p = PlainCutter();
