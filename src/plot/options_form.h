@@ -3,6 +3,7 @@
 #include "forms/buttons.h"
 #include "forms/containers.h"
 #include "forms/lists.h"
+#include "plot/core/parameters.h"
 #include "ui/number_edit.h"
 
 namespace vexo {
@@ -22,7 +23,7 @@ class TPlotAdvFm final : public TForm {
   TTabSheet        PCPlotter         {PageControl1, L"PCPlotter",          L"Plotter parameters"};
   TGroupBox        GroupBox1         {PCPlotter,    L"GroupBox1",          {  6,   4, 361,  56}, L"Knife"};
   TLabel           Label1            {GroupBox1,    L"Label1",             { 10,  25, 100,  13}, L"Offset, mm"};
-  TVexoNumericEdit KnifeOffset       {GroupBox1,    L"KnifeOffset",        {120,  21,  80,  21}, FloatFormat()};
+  TVexoNumericEdit KnifeOffset       {GroupBox1,    L"KnifeOffset",        {120,  21,  80,  21}, FloatFormat(0, MaxKnifeOffsetMm)};
   TGroupBox        GroupBox2         {PCPlotter,    L"GroupBox2",          {  6,  66, 361, 242}, L"Plotter"};
   TLabel           Label2            {GroupBox2,    L"Label2",             { 10,  21, 340,  13}, L"Sheet size"};
   TLabel           Label3            {GroupBox2,    L"Label3",             { 26,  43,  84,  13}, L"Width"};
@@ -32,9 +33,9 @@ class TPlotAdvFm final : public TForm {
   TCheckBox        MediaHeightAuto   {GroupBox2,    L"MediaHeightAuto",    {212,  68, 138,  17}, L"Auto"};
   TLabel           Label5            {GroupBox2,    L"Label5",             { 10, 102, 340,  13}, L"Scale compensation"};
   TLabel           Label6            {GroupBox2,    L"Label6",             { 26, 124,  84,  13}, L"DX"};
-  TVexoNumericEdit ScaleFactorX      {GroupBox2,    L"ScaleFactorX",       {120, 120,  80,  21}, FloatFormat(10, 1000), 100};
+  TVexoNumericEdit ScaleFactorX      {GroupBox2,    L"ScaleFactorX",       {120, 120,  80,  21}, FloatFormat(MinScaleFactorPercent, MaxScaleFactorPercent), 100};
   TLabel           Label7            {GroupBox2,    L"Label7",             { 26, 151,  84,  13}, L"DY"};
-  TVexoNumericEdit ScaleFactorY      {GroupBox2,    L"ScaleFactorY",       {120, 147,  80,  21}, FloatFormat(10, 1000), 100};
+  TVexoNumericEdit ScaleFactorY      {GroupBox2,    L"ScaleFactorY",       {120, 147,  80,  21}, FloatFormat(MinScaleFactorPercent, MaxScaleFactorPercent), 100};
   TCheckBox        ScaleFactorLock   {GroupBox2,    L"ScaleFactorLock",    {212, 149, 138,  17}, L"Lock"};
   TCheckBox        RotateAxis        {GroupBox2,    L"RotateAxis",         { 10, 188, 340,  17}, L"Rotate axis (origin on the right)"};
   TCheckBox        UseZURN           {GroupBox2,    L"UseZURN",            { 10, 212, 340,  17}, L"Use ZURN for output (set \"print to file\" first)"};

@@ -16,6 +16,8 @@ TMarloFm4::TMarloFm4(const TMessageCatalogue& messages, TPlotArtwork artwork,
   LoadPlotConfig();
   FillColorList();
   PCColor.SetEnabled(false);
+  for (TNumberEdit* size : {&SizeW, &SizeH, &SizeWScale, &SizeHScale})
+    size->KeepsUntypedValue = true;  // or tabbing through would resize the job
   RollDownValue.SetValue(ToMm(Artwork.SelectionBounds.Height()));
   mlUnitsChange();
 }
@@ -50,7 +52,9 @@ void TMarloFm4::BindHandlers() {
   SizeWScale.OnChange = [this] { SizeFieldChange(TSizeField::SizeWScale); };
   SizeHScale.OnChange = [this] { SizeFieldChange(TSizeField::SizeHScale); };
   SizeScaleLock.OnClick = [this] { SizeFieldChange(TSizeField::SizeScaleLock); };
-  PositionDX.OnChange = PositionDY.OnChange = Mirror.OnClick = [this] { PositionDXChange(); };
+  SizeW.OnExit = SizeH.OnExit = [this] { ShowJobSize(); };  // the scale may have met its limit
+  PositionDX.OnChange = PositionDY.OnChange = [this] { PositionDXChange(); };
+  Mirror.OnClick = CropMarkCB.OnChange = PositionDX.OnChange;
 
   ButtonPrintPreview.OnClick = [this] { ShowPreview(!GBPreview.Visible()); };
   DrawHH.OnClick = [this] { DrawKnifeWay(PreviewSheet); };

@@ -43,12 +43,15 @@ class TMarloFm4 final : public TForm {
 
   // Layout
   void FillColorList();
+  void MeasureJob();
+  void ShowJobSize();
   void ListColorChange(int row);
   void AlignCBChange();
   void SizeFieldChange(TSizeField changed);
   void SetSizeFields(const TSizeFields& fields, std::optional<TSizeField> except = std::nullopt);
   void MoveJob(TPlanePoint<int> positionMm);
   TJobPlacement Placement() const;
+  TParameters PlacedParameters() const;
 
   // Preview
   void ShowPreview(bool shown);
@@ -59,7 +62,9 @@ class TMarloFm4 final : public TForm {
   void PreviewSheetMouseMove(POINT mouse);
   void PreviewSheetMouseUp();
   void ShowLargePreview();
-  TPreviewLayout PreviewLayout() const { return MakePreviewLayout(JobParameters, Placement()); }
+  TPreviewLayout PreviewLayout() const {
+    return MakePreviewLayout(PlacedParameters(), Placement());
+  }
   TSheetView SheetView(const TImage& image) const;
 
   // Cutting
@@ -79,9 +84,8 @@ class TMarloFm4 final : public TForm {
   const std::wstring DocumentName;
   TPlotArtwork Artwork;
   TParameters JobParameters;
-  TCMXRect FDrawRect;  // the job's unscaled bounds
+  TCMXRect FDrawRect;  // the unscaled bounds of what is cut
   std::optional<TPreviewDrag> Drag;
-  std::optional<TSizeField> LastEdited;
   bool PlotBusy = false;          // a run or a knife way is letting messages through
   bool HandlersDetached = false;  // the layout controls are being set by code
 

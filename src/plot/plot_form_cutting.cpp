@@ -1,6 +1,4 @@
 // What the plot dialog sends to the cutter: the job, the trace before it, and direct moves.
-#include <algorithm>
-
 #include "base/scoped_value.h"
 #include "platform/files.h"
 #include "plot/core/pipeline.h"
@@ -11,19 +9,8 @@
 #include "ui/dialogs.h"
 
 namespace vexo {
-namespace {
 
 using enum TModalResult;
-
-// R and Z, and the keys whose codes are those letters in lower case or on a Cyrillic keyboard.
-constexpr UINT RollDownKeys[] = {'R', VK_F3, 202, 234};
-constexpr UINT GoToOriginKeys[] = {'Z', VK_F11, 223, 255};
-
-bool Contains(std::span<const UINT> keys, UINT key) {
-  return std::find(keys.begin(), keys.end(), key) != keys.end();
-}
-
-}  // namespace
 
 bool TMarloFm4::RequireChoice(const TComboBox& list, const std::wstring& message) {
   if (list.ItemIndex() >= 0) return true;
@@ -51,7 +38,7 @@ void TMarloFm4::ButtonPLOTClick() {
   ReloadParameters();
 
   // The run lets messages through, so it works on copies that no handler can reach.
-  const TParameters parameters = JobParameters;
+  const TParameters parameters = PlacedParameters();
   const TJobTransform transform = MakeJobTransform(Placement(), parameters);
   if (!parameters.CheckMedia || ConfirmMedia(parameters, transform))
     RunPlotJob(WithCropMarkPreset(parameters), transform);
@@ -63,7 +50,7 @@ void TMarloFm4::FormCloseQuery(bool& allowed) {
 }
 
 bool TMarloFm4::ConfirmMedia(const TParameters& parameters, const TJobTransform& transform) {
-  TraceJobBox(Messages, parameters, JobFarCorner(Artwork.SelectionBounds, transform));
+  TraceJobBox(Messages, parameters, JobFarCorner(FDrawRect, transform));
   return AskDialog(Messages, Messages.MsgButtons[7] + L'?', L"Vexo", TAnswers::YesNo) == mrYes;
 }
 
@@ -90,8 +77,8 @@ void TMarloFm4::MoveCutter(int distMm) {
 
 void TMarloFm4::FormKeyDown(WPARAM key) {
   const UINT code = MapVirtualKeyW(MapVirtualKeyW(key, MAPVK_VK_TO_VSC), MAPVK_VSC_TO_VK);
-  if (Contains(RollDownKeys, code)) ButtonRollDownClick();
-  if (Contains(GoToOriginKeys, code)) ButtonGoToOriginClick();
+  if (code == 'R' || code == VK_F3) ButtonRollDownClick();
+  if (code == 'Z' || code == VK_F11) ButtonGoToOriginClick();
 }
 
 }  // namespace vexo

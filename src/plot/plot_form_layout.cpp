@@ -12,6 +12,13 @@ TJobPlacement TMarloFm4::Placement() const {
           SizeHScale.Value(), PassC.Value(),      Mirror.Checked()};
 }
 
+// With the axes on which the job will be cut. The crop marks count whether or not they are saved.
+TParameters TMarloFm4::PlacedParameters() const {
+  TParameters parameters = JobParameters;
+  parameters.CropMark = static_cast<TCropMark>(CropMarkCB.ItemIndex());
+  return WithCropMarkAxes(parameters);
+}
+
 // The first row stands for the whole job, and each further one for a colour group.
 void TMarloFm4::FillColorList() {
   const auto unit = static_cast<TListUnit>(mlUnits.ItemIndex());
@@ -25,8 +32,16 @@ void TMarloFm4::FillColorList() {
   for (const TCMXColorOneRec& group : Artwork.ColorOrder.Item)
     addRow(group.Color, group.Rect, group.Shape.size(), group.Enable);
 
-  FDrawRect = Artwork.SelectionBounds;
-  SetSizeFields(SizeFieldsAt(FDrawRect));
+  MeasureJob();
+}
+
+void TMarloFm4::MeasureJob() {
+  FDrawRect = EnabledBounds(Artwork.ColorOrder);
+  ShowJobSize();
+}
+
+void TMarloFm4::ShowJobSize() {
+  SetSizeFields(SizeFieldsAt(FDrawRect, SizeWScale.Value(), SizeHScale.Value()));
 }
 
 void TMarloFm4::ListColorChange(int row) {
@@ -41,14 +56,13 @@ void TMarloFm4::ListColorChange(int row) {
     }
     ListColor.SetChecked(0, allChecked);
   }
+  MeasureJob();
   PositionDXChange();
-  SetSizeFields(SizeFieldsAt(FDrawRect, SizeWScale.Value(), SizeHScale.Value()));
 }
 
 void TMarloFm4::AlignCBChange() {
-  FDrawRect = EnabledBounds(Artwork.ColorOrder);
   MoveJob(AlignedPosition(static_cast<TAlignPreset>(AlignCB.ItemIndex()), FDrawRect, Placement(),
-                          JobParameters));
+                          PlacedParameters()));
 }
 
 void TMarloFm4::MoveJob(TPlanePoint<int> positionMm) {
@@ -62,12 +76,6 @@ void TMarloFm4::MoveJob(TPlanePoint<int> positionMm) {
 
 void TMarloFm4::SizeFieldChange(TSizeField changed) {
   if (HandlersDetached) return;
-  // Leaving a size field rounds it, which must not resize the job of a user who only tabs through.
-  const bool leftSize = (changed == TSizeField::SizeW && !SizeW.Focused()) ||
-                        (changed == TSizeField::SizeH && !SizeH.Focused());
-  if (leftSize && LastEdited != changed) return;
-  LastEdited = changed;
-
   const TSizeFields fields{SizeW.Value(), SizeH.Value(), SizeWScale.Value(), SizeHScale.Value()};
   const auto proportions = SizeScaleLock.Checked() ? TProportions::Locked : TProportions::Free;
   SetSizeFields(FollowSizeChange(changed, fields, FDrawRect, proportions), changed);

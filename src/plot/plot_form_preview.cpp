@@ -45,7 +45,6 @@ TSheetView TMarloFm4::SheetView(const TImage& image) const {
 }
 
 void TMarloFm4::DrawPreview(TImage& image) {
-  if (!Drag) FDrawRect = EnabledBounds(Artwork.ColorOrder);
   const TSheetView sheet = SheetView(image);
   DrawPlotPreview(image.Canvas, sheet, {sheet, PreviewLayout(), FDrawRect}, Artwork,
                   Drag ? TPreviewDetail::Boxes : TPreviewDetail::Curves);
@@ -77,7 +76,7 @@ void TMarloFm4::DrawKnifeWay(TImage& image) {
   const TSheetView sheet = SheetView(image);
   TProgressRun progress(ProgressBar1);
   const auto travels = MakeKnifeWay(
-      PrepareJobOrder(Artwork, JobParameters, MakeJobTransform(Placement(), JobParameters)),
+      PrepareJobOrder(Artwork, PlacedParameters(), MakeJobTransform(Placement(), JobParameters)),
       progress.Report());
   if (!travels) return ReportShiftedObjects();
   DrawTravels(image.Canvas, sheet, *travels);

@@ -149,8 +149,8 @@ void TMarloFm4::ButtonPrinterParametersClick() {
 
   SaveLoadFormSettings(options, PlotSettingsFile, PrinterName.Text(), SettingsSave);
   ReloadParameters();
-  AlignCB.SetItemIndex(static_cast<int>(JobParameters.RotateAxis ? TAlignPreset::RightBottom
-                                                                 : TAlignPreset::LeftBottom));
+  AlignCB.SetItemIndex(static_cast<int>(PlacedParameters().RotateAxis ? TAlignPreset::RightBottom
+                                                                      : TAlignPreset::LeftBottom));
   PositionDXChange();
 }
 

@@ -57,6 +57,7 @@ void TNumberEdit::ShowValue(double value, bool& guard) {
 
 void TNumberEdit::SetValue(double value) {
   FValue = CheckValue(value);
+  Typed = false;
   Guarded(L"SetValue  in  ", [this] { ShowValue(FValue, StopCheck); });
 }
 
@@ -93,11 +94,17 @@ bool TNumberEdit::NeedsTextFix(double typed, double limited) const {
   return tooFar || (Format.MinValue > 0 && typed < 0) || (Format.MaxValue < 0 && typed > 0);
 }
 
+// The quotient goes through its 15 sure digits: as it comes, 0.700 m falls a hair short of 700 mm.
+double TNumberEdit::ShownValue() const {
+  const double quotient = ParseFloat(Text(), DecimalSeparator()).value() / Koef();
+  return ParseFloat(FormatGeneral(quotient, L'.'), L'.').value();
+}
+
 void TNumberEdit::TakeTypedValue() {
+  Typed = true;
   const std::wstring text = Text();
   if (!IsNumText(text)) return;
-  const double typed = IsFloat() ? ParseFloat(text, DecimalSeparator()).value() / Koef()
-                                 : Round(ParseInteger(text) / Koef());
+  const double typed = IsFloat() ? ShownValue() : Round(ParseInteger(text) / Koef());
   FValue = CheckValue(typed);
   if (NeedsTextFix(typed, FValue)) ShowValue(FValue, FromEdit);
 }
@@ -110,17 +117,16 @@ void TNumberEdit::Change() {
 
 void TNumberEdit::TakeShownValue() {
   ShowValue(FValue, StopCheck);
-  if (!IsFloat()) return;
-  const double shown = ParseFloat(Text(), DecimalSeparator()).value();
-  if (shown == FValue * Koef()) return;
-  FValue = shown / Koef();
-  OnChange();
+  if (!IsFloat() || (KeepsUntypedValue && !Typed)) return;
+  const double shown = ShownValue();
+  if (std::exchange(FValue, shown) != shown) OnChange();
 }
 
 LRESULT TNumberEdit::HandleMessage(const TMessage& message) {
   const LRESULT result = TEdit::HandleMessage(message);
-  if (message.Id == WM_KILLFOCUS && !ReadOnly())
-    Guarded(L"WMKILLFOCUS in  ", [this] { TakeShownValue(); });
+  if (message.Id != WM_KILLFOCUS) return result;
+  if (!ReadOnly()) Guarded(L"WMKILLFOCUS in  ", [this] { TakeShownValue(); });
+  OnExit();
   return result;
 }
 

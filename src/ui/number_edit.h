@@ -61,6 +61,11 @@ class TNumberEdit : public TEdit {
 
   void RewriteTexts(const TTextRewriter& rewrite) override { TControl::RewriteTexts(rewrite); }
 
+  // Leaving the field does not round a value that code has set.
+  bool KeepsUntypedValue = false;
+
+  TEvent<> OnExit;
+
  protected:
   TNumberEdit(TControl& parent, std::wstring name, TBounds bounds, const TNumberFormat& format,
               DWORD style);
@@ -76,6 +81,7 @@ class TNumberEdit : public TEdit {
 
  private:
   void Change() override;
+  double ShownValue() const;
   void TakeTypedValue();
   void TakeShownValue();
   double CheckKValue(double koef) const;
@@ -86,6 +92,7 @@ class TNumberEdit : public TEdit {
   TNumberFormat Format;
   double FValue = 0;
   TVexoConvertType FConvertTo = TVexoConvertType::ctMM;
+  bool Typed = false;      // since the value was last set
   bool StopCheck = false;  // the control is writing its own text: nothing to parse
   bool FromEdit = false;   // Change is correcting the text: nothing to parse or to report
 };

@@ -11,6 +11,7 @@ namespace vexo {
 
 inline constexpr wchar_t PrinterPort[] = L"c:\\cutter.out";
 inline constexpr wchar_t CutterFile[] = L"c:\\Vexo\\temp\\temp.plt";
+inline constexpr wchar_t PlotConfigFile[] = L"c:\\Vexo\\ini\\AI\\Plot\\confR4.ini";
 inline constexpr wchar_t PrintersFile[] = L"c:\\Vexo\\ini\\AI\\Plot\\MARLOR4.ini";
 inline constexpr wchar_t ProfilesFile[] = L"c:\\Vexo\\ini\\AI\\Plot\\MARLOPROFILESR4.ini";
 

@@ -3,17 +3,13 @@
 
 #include "base/text.h"
 #include "library/library_test.h"
+#include "library/plot_dialog.h"
 #include "platform/locale.h"
 
 namespace vexo {
 namespace {
 
 using PlotDialog = TLibraryTest;
-
-enum { MainTab, LayoutTab, ColorTab, PrepressTab, AdvancedTab };
-
-// The sheet is 293 pixels wide in the preview, so a pixel is 1000 / 293 mm.
-TWindow PreviewOf(TWindow dialog) { return dialog.After(L"Close", 2); }
 
 void ClickGlyph(TWindow button) { button.Drag({5, 5}, {6, 6}); }
 
@@ -43,8 +39,7 @@ TEST_F(PlotDialog, SettingsSurviveReopeningInEveryUnit) {
   for (const auto& c : cases) {
     Run(PlotCode, {{L"Print/Cut",
                     [&](TWindow dialog) {
-                      dialog.OpenTab(AdvancedTab);
-                      dialog.After(L"Units").Choose(c.Unit);
+                      ChooseUnit(dialog, c.Unit);
                       dialog.OpenTab(PrepressTab);
                       dialog.After(L"Sorting").Choose(L"block");
                       dialog.After(L"Sorting", 2).Enter(c.Band);
@@ -90,16 +85,129 @@ TEST_F(PlotDialog, ProfilesAreAddedChosenPerPrinterAndDeletedDownToTheLast) {
   EXPECT_THAT(ReadWholeFile(ProfilesFile), Not(HasSubstr("Thin")));
 }
 
+TEST_F(PlotDialog, AProfileThatIsPointedAtAndShownIsCutAndKept) {
+  PutFile(ProfilesFile, "[Heat]\nMirror=1\n[Plain]\nMirror=0\n");
+  Run(PlotCode, {{L"Print/Cut", [](TWindow dialog) {
+                    dialog.After(L"Preset").PointAt(L"Heat");
+                    PressKey(VK_RETURN);
+                    EXPECT_EQ(dialog.After(L"Preset").Text(), L"Heat");
+                    dialog.Click(L"Print/Cut");
+                  }}});
+  EXPECT_THAT(TakePrinted(), StartsWith("IN;;\r\nPU4 4;\r\nPD4 4004;"));
+  EXPECT_EQ(GetPrivateProfileIntW(L"Heat", L"Mirror", 0, ProfilesFile), 1U);
+}
+
+TEST_F(PlotDialog, APictureCountsNeitherInTheSizeFieldsNorInTheTrace) {
+  PutFile(PrintersFile, "[COMMON]\nShowPreview=0\n");
+  PutFile(ProfilesFile, "[Checked]\nCheckMedia=1\n");
+  Host.Document().Selection.push_back(standin::OtherItem({0, 0, 300, 300}));
+  const auto resize = [](TWindow dialog) {
+    dialog.OpenTab(LayoutTab);
+    EXPECT_EQ(dialog.After(L"Size", 2).Text(), L"100");
+    EXPECT_EQ(dialog.After(L"Size", 4).Text(), L"50");
+    dialog.After(L"Size", 2).Enter(L"150");
+    dialog.Click(L"Print/Cut");
+  };
+  const auto confirm = [](TWindow question) {
+    EXPECT_EQ(TakePrinted(), "IN;;PU0 0;PU0 6000;PU2000 6000;PU2000 0;PU0 0;");
+    question.Click(L"Yes");
+  };
+  Run(PlotCode, {{L"Lost object", Press(L"OK")}, {L"Print/Cut", resize}, {L"Continue?", confirm}});
+  EXPECT_THAT(TakePrinted(), HasSubstr("PD2004 6004;"));
+}
+
+TEST_F(PlotDialog, ASizeStopsWhereItsScaleDoes) {
+  Run(PlotCode, {{L"Print/Cut", [](TWindow dialog) {
+                    dialog.OpenTab(LayoutTab);
+                    dialog.Click(L"lock");
+                    const TWindow width = dialog.After(L"Size", 2);
+                    const TWindow height = dialog.After(L"Size", 4);
+                    width.Enter(L"300");
+                    EXPECT_EQ(width.Text() + L'x' + height.Text(), L"300x100");
+                    Type(L"\t1");
+                    EXPECT_EQ(width.Text() + L'x' + height.Text(), L"10x1");
+                    Type(L"\t");
+                    EXPECT_EQ(height.Text(), L"5");
+                    width.Enter(L"300\t");
+                    EXPECT_EQ(width.Text(), L"200");
+                    Escape(dialog);
+                  }}});
+}
+
 TEST_F(PlotDialog, NeitherAUnitNorTabbingResizesTheJob) {
-  Host.Document().Selection.push_back(standin::OtherItem({0, 0, 300.4, 300.4}));
-  Run(PlotCode, {{L"Lost object", Press(L"OK")}, {L"Print/Cut", [](TWindow dialog) {
-                                                    dialog.OpenTab(AdvancedTab);
-                                                    dialog.After(L"Units").Choose(L"inch");
-                                                    dialog.OpenTab(LayoutTab);
-                                                    dialog.After(L"y:").Enter(L"0\t\t\t");
-                                                    dialog.Click(L"Print/Cut");
-                                                  }}});
-  EXPECT_EQ(TakePrinted(), RectangleJob);
+  Select({standin::RectangleItem({0, 0, 3000, 50})});
+  Run(PlotCode, {{L"Print/Cut", [](TWindow dialog) {
+                    ChooseUnit(dialog, L"inch");
+                    dialog.OpenTab(LayoutTab);
+                    dialog.After(L"Size", 2).Enter(L"40\t0.5");  // 1016 mm are 33.867 %
+                    ChooseUnit(dialog, L"mm");
+                    dialog.OpenTab(LayoutTab);
+                    dialog.After(L"y:").Enter(L"0\t\t\t\t\t");
+                    dialog.Click(L"Print/Cut");
+                  }}});
+  EXPECT_THAT(TakePrinted(), HasSubstr("PD512 40644;"));
+}
+
+TEST_F(PlotDialog, ALengthInMetresLosesNoMillimetre) {
+  Run(PlotCode, {{L"Print/Cut", [](TWindow dialog) {
+                    ChooseUnit(dialog, L"M");
+                    dialog.OpenTab(MainTab);
+                    const std::pair<const wchar_t*, const char*> moves[] = {
+                        {L"0.700\t", "IN;;PU28000 0;"}, {L"0.0127", "IN;;PU480 0;"}};
+                    for (const auto& [typed, sent] : moves) {
+                      dialog.OfClass(L"Edit").Enter(typed);
+                      PressKey(VK_F3);
+                      EXPECT_EQ(TakePrinted(), sent);
+                    }
+                    dialog.OpenTab(LayoutTab);
+                    dialog.After(L"y:").Enter(L"0.700\t");
+                    dialog.After(L"Align").Choose(L"no");
+                    EXPECT_EQ(dialog.After(L"y:").Text(), L"0.700");
+                    dialog.Click(L"Print/Cut");
+                  }}});
+  EXPECT_THAT(TakePrinted(), HasSubstr("PD28004 4;"));
+}
+
+TEST_F(PlotDialog, ACropMarkJobIsShownPlacedAndTracedUnrotated) {
+  PutFile(PrintersFile, "[Cutter]\nRotateAxis=1\nHPGLPU=U\n");
+  PutFile(ProfilesFile, "[Checked]\nCheckMedia=1\n");
+  const auto place = [](TWindow dialog) {
+    const TWindow preview = PreviewOf(dialog);
+    EXPECT_EQ(preview.PixelAt({290, 291}), 0U);  // the job's top edge, in the right corner
+    dialog.OpenTab(PrepressTab);
+    dialog.After(L"Cropmarks").Choose(L"Roland GX");
+    EXPECT_EQ(preview.PixelAt({28, 291}), 0U);
+
+    dialog.OpenTab(LayoutTab);
+    dialog.After(L"Align").Choose(L"Right bottom");
+    EXPECT_EQ(dialog.After(L"x:").Text(), L"900");
+    dialog.Click(L"Knife way");
+    EXPECT_EQ(preview.PixelAt({150, 306}), 0U);  // from the left, along the bottom edge
+    preview.Drag({179, 150}, {150, 150});        // 99 mm to the left
+    dialog.Click(L"Print/Cut");
+  };
+  const auto confirm = [](TWindow question) {
+    EXPECT_EQ(TakePrinted(), "IN;;U0 0;U36040 0;U36040 2000;U0 2000;U0 0;");
+    question.Click(L"Yes");
+  };
+  Run(PlotCode, {{L"Print/Cut", place}, {L"Continue?", confirm}});
+  EXPECT_THAT(TakePrinted(), HasSubstr("PD36044,2004;"));
+  EXPECT_EQ(GetPrivateProfileIntW(L"Cutter", L"RotateAxis", 0, PrintersFile), 1U);
+}
+
+TEST_F(PlotDialog, OnlyFourKeysMoveTheCutter) {
+  std::vector<std::pair<int, std::string>> moves;
+  Run(PlotCode, {{L"Print/Cut", [&](TWindow dialog) {
+                    SetFocus(dialog.Control(L"Close after cutting").Handle);
+                    for (int key = '0'; key <= 0xFF; ++key) {
+                      SendMessageW(GetFocus(), WM_KEYDOWN, key, 0);
+                      if (FileExists(PrinterPort)) moves.emplace_back(key, TakePrinted());
+                    }
+                    Escape(dialog);
+                  }}});
+  const std::string feed = "IN;;PU2000 0;";
+  const std::string back = "IN;;PU0 0;";
+  EXPECT_EQ(moves, (decltype(moves){{'R', feed}, {'Z', back}, {VK_F3, feed}, {VK_F11, back}}));
 }
 
 TEST_F(PlotDialog, TheJobIsAlignedDraggedAndFollowedByTheKnife) {
@@ -207,7 +315,7 @@ TEST_F(PlotDialog, ACopyReplacesItsTargetOnlyWhenItSucceeds) {
 }
 
 TEST_F(PlotDialog, JobsAreLoggedUnderOneHeader) {
-  PutFile(L"c:\\Vexo\\ini\\AI\\Plot\\confR4.ini", "[Logs]\nWriteLOGS=1\n");
+  PutFile(PlotConfigFile, "[Logs]\nWriteLOGS=1\n");
   Host.Document().FullName = L"C:\\a;b.ai";
   for (int job = 0; job < 2; ++job) Run(PlotCode, {{L"Print/Cut", Press(L"Print/Cut")}});
 

@@ -56,5 +56,18 @@ TEST(PlotOptions, LockedScalesFollowEachOtherWithoutDisturbingTheTyping) {
   EXPECT_EQ(options.After(L"DX").Text(), L"102.50");
 }
 
+TEST(PlotOptions, TheFieldsStopWhereTheJobDoes) {
+  TPlotAdvFm form;
+  form.Show();
+  const std::wstring cases[][3] = {
+      {L"Offset, mm", L"1.5", L"1.00"}, {L"Offset, mm", L"-1", L"0.00"}, {L"DX", L"250", L"200.00"},
+      {L"DX", L"20", L"50.00"},         {L"DY", L"250", L"200.00"},      {L"DY", L"20", L"50.00"}};
+  for (const auto& [label, typed, shown] : cases) {
+    const TWindow field = TWindow(form.Handle()).After(label);
+    field.Enter(typed + L'\t');
+    EXPECT_EQ(field.Text(), shown) << label;
+  }
+}
+
 }  // namespace
 }  // namespace vexo

@@ -28,11 +28,9 @@ std::string PlotterMoveLine(const TParameters& parameters, int distMm) {
   return Line(parameters, Command(parameters, parameters.HPGL.PU, {0, feed}));
 }
 
-TCollectorPoint JobFarCorner(const TCMXRect& selectionBounds, const TJobTransform& transform) {
-  return {
-      Narrow(std::int64_t{transform.DX} + PercentOf(selectionBounds.Width(), transform.SizeScaleW)),
-      Narrow(std::int64_t{transform.DY} +
-             PercentOf(selectionBounds.Height(), transform.SizeScaleH))};
+TCollectorPoint JobFarCorner(const TCMXRect& drawRect, const TJobTransform& transform) {
+  return {Narrow(std::int64_t{transform.DX} + PercentOf(drawRect.Width(), transform.SizeScaleW)),
+          Narrow(std::int64_t{transform.DY} + PercentOf(drawRect.Height(), transform.SizeScaleH))};
 }
 
 std::string JobBoxTraceLine(const TParameters& parameters, TCollectorPoint farCorner) {

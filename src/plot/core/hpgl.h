@@ -22,9 +22,9 @@ std::string CoordinateText(TCutterPoint point, const THPGL& hpgl);
 // A pen-up move that feeds the media to `distMm` from the origin.
 std::string PlotterMoveLine(const TParameters& parameters, int distMm);
 
-// The corner of the placed and scaled selection that lies opposite the cutter's origin, along the
-// drawing's axes.
-TCollectorPoint JobFarCorner(const TCMXRect& selectionBounds, const TJobTransform& transform);
+// The corner of the placed and scaled job that lies opposite the cutter's origin, along the
+// drawing's axes. `drawRect` is the job's unscaled bounds.
+TCollectorPoint JobFarCorner(const TCMXRect& drawRect, const TJobTransform& transform);
 
 // A pen-up trip round the rectangle from the origin to `farCorner`; with DrawDots the pen touches
 // down at each corner.

@@ -24,17 +24,16 @@ struct TAxisFields {
   std::int64_t Extent;
 
   double ScaleOfSize() const {
-    return Extent == 0 ? Scale : Size / static_cast<double>(Extent) * UnitsPerMm * 100;
+    return Extent == 0 ? Scale : Size * UnitsPerMm * 100 / static_cast<double>(Extent);
   }
 
   void SetScale(double percent) const {
     Scale = std::clamp(percent, MinSizeScalePercent, MaxSizeScalePercent);
   }
 
-  // The size follows all the way, even where the scale stops at its limit.
   void Follow(double percent) const {
     SetScale(percent);
-    Size = SizeAt(Extent, percent);
+    Size = SizeAt(Extent, Scale);
   }
 };
 
@@ -86,14 +85,12 @@ TSizeFields FollowSizeChange(TSizeField changed, TSizeFields fields, const TCMXR
   const TAxisFields& leader = heightLeads ? height : width;
   const TAxisFields& follower = heightLeads ? width : height;
 
-  double percent = leader.Scale;
   if (changed == TSizeField::SizeW || changed == TSizeField::SizeH) {
-    percent = leader.ScaleOfSize();
-    leader.SetScale(percent);
+    leader.SetScale(leader.ScaleOfSize());
   } else if (changed != TSizeField::SizeScaleLock) {
-    leader.Follow(percent);
+    leader.Follow(leader.Scale);
   }
-  if (proportions == TProportions::Locked) follower.Follow(percent);
+  if (proportions == TProportions::Locked) follower.Follow(leader.Scale);
   return fields;
 }
 

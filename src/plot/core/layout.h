@@ -31,11 +31,10 @@ enum class TSizeField { SizeW, SizeH, SizeWScale, SizeHScale, SizeScaleLock };
 enum class TProportions { Free, Locked };
 
 // The fields for a job at these scales.
-TSizeFields SizeFieldsAt(const TCMXRect& drawRect, double sizeWScale = 100,
-                         double sizeHScale = 100);
+TSizeFields SizeFieldsAt(const TCMXRect& drawRect, double sizeWScale, double sizeHScale);
 
-// The fields after the user has changed one, which keeps its value. A size typed for an axis on
-// which the job has no extent leaves the scale as it is.
+// The fields after the user has changed one, which keeps its value; the others stop at the limits
+// of the scale. A size typed for an axis on which the job has no extent leaves the scale as it is.
 TSizeFields FollowSizeChange(TSizeField changed, TSizeFields fields, const TCMXRect& drawRect,
                              TProportions proportions);
 

@@ -5,10 +5,6 @@
 namespace vexo {
 namespace {
 
-constexpr double MaxKnifeOffsetMm = 1;
-constexpr double MinScaleFactorPercent = 50;
-constexpr double MaxScaleFactorPercent = 200;
-
 void ClampScaleFactor(double& percent) {
   percent = std::clamp(percent, MinScaleFactorPercent, MaxScaleFactorPercent);
 }
@@ -53,13 +49,17 @@ void CorrectParameters(TParameters& parameters) {
   parameters.RollDownValue = std::max(parameters.RollDownValue, 0);
 }
 
+TParameters WithCropMarkAxes(TParameters parameters) {
+  if (parameters.CropMark == TCropMark::RolandGX) parameters.RotateAxis = false;
+  return parameters;
+}
+
 TParameters WithCropMarkPreset(TParameters parameters) {
   if (parameters.CropMark != TCropMark::RolandGX) return parameters;
   parameters.HPGL = {
       .IN_ = "IN;EC0;", .PU = "PU", .PD = "PD", .END_ = "!PG;!PG-20;", .DEV = ",", .TERM = ";"};
-  parameters.RotateAxis = false;
   parameters.OneComandPerCurve = false;
-  return parameters;
+  return WithCropMarkAxes(parameters);
 }
 
 }  // namespace vexo

@@ -24,6 +24,10 @@ enum class TFirstPointAngle { Auto, Degrees0, Degrees90 };
 enum class TSortMode { None, Bands, OptimisedBands };
 enum class TCropMark { None, RolandGX };  // any other value means none
 
+inline constexpr double MaxKnifeOffsetMm = 1;
+inline constexpr double MinScaleFactorPercent = 50;
+inline constexpr double MaxScaleFactorPercent = 200;
+
 struct TParameters {
   // The cutter.
   THPGL HPGL;
@@ -67,8 +71,10 @@ struct TParameters {
 // Brings freshly read values into the ranges that the rest of the subsystem relies on.
 void CorrectParameters(TParameters& parameters);
 
-// A job with crop marks speaks the commands of the cutter that reads them, and is never rotated.
-// Other parameters come back unchanged.
+// A job with crop marks is never rotated. Other parameters come back unchanged.
+TParameters WithCropMarkAxes(TParameters parameters);
+
+// The same, and such a job also speaks the commands of the cutter that reads the marks.
 TParameters WithCropMarkPreset(TParameters parameters);
 
 }  // namespace vexo
