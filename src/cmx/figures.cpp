@@ -6,6 +6,7 @@ namespace vexo {
 namespace {
 
 constexpr int CountSize = 2;
+constexpr int EndTagSize = 1;
 constexpr int NodeTypeShift = 6;
 
 // An instruction may be padded to an even size.
@@ -29,11 +30,11 @@ TBox<int> ReadBox(TCMXReader& reader) {
   return BoxBetween(topLeft, reader.ReadPoint());
 }
 
-// Whether a count, that many nodes and a box that holds them all fill the bytes up to `end`.
-bool IsNodeList(TCMXReader reader, TFileOffset end) {
+// Whether a count, that many nodes and a box that holds them all fill the reader's bytes.
+bool IsNodeList(TCMXReader reader) {
   const int count = reader.ReadUInt16();
   TCMXReader atBox = reader.At(reader.Position() + count * reader.NodeSize());
-  const TFileOffset padding = end - atBox.Position() - 4 * reader.CoordSize();
+  const TFileOffset padding = reader.Size() - atBox.Position() - 4 * reader.CoordSize();
   if (count == 0 || padding < 0 || padding > MostPadding) return false;
 
   const TBox<int> box = ReadBox(atBox);
@@ -43,16 +44,17 @@ bool IsNodeList(TCMXReader reader, TFileOffset end) {
 }
 
 // Untagged attributes do not tell their size, so what follows them is found by its looks.
-TFileOffset FindNodeList(const TCMXReader& atAttributes, TFileOffset end) {
-  for (TFileOffset start = atAttributes.Position() + 1; start + CountSize <= end; ++start)
-    if (IsNodeList(atAttributes.At(start), end)) return start;
+TFileOffset FindNodeList(const TCMXReader& atAttributes) {
+  for (TFileOffset start = atAttributes.Position() + 1; start + CountSize <= atAttributes.Size();
+       ++start)
+    if (IsNodeList(atAttributes.At(start))) return start;
   throw TCMXError("A polycurve of the metafile has no points.");
 }
 
-std::vector<TNd> ReadNodes(TCMXReader& reader, TFileOffset end, const TCMXMatrix& transform) {
+std::vector<TNd> ReadNodes(TCMXReader& reader, const TCMXMatrix& transform) {
   reader.EnterTag();
   const int count = reader.Tagged() ? reader.ReadInt16() : reader.ReadUInt16();
-  if (count < 0 || count * reader.NodeSize() > std::min(end, reader.Size()) - reader.Position())
+  if (count < 0 || count * reader.NodeSize() > reader.Size() - reader.Position())
     throw TCMXError("A polycurve of the metafile has no room for its points.");
 
   std::vector<TNd> nodes(count);
@@ -72,22 +74,23 @@ std::vector<TCollectorPoint> TCMXRectangle::ControlPolygon() const {
   return polygon;
 }
 
-TCMXPolyCurve ReadCMXPolyCurve(TCMXReader reader, TFileOffset end, const TCMXContext& context) {
+TCMXPolyCurve ReadCMXPolyCurve(TCMXReader reader, const TCMXContext& context) {
   TCMXPolyCurve curve;
   if (reader.Tagged()) {
     curve.Attributes = ReadCMXRenderingAttr(reader, context.Tables);
   } else {
-    const TFileOffset nodeList = FindNodeList(reader, end);
+    const TFileOffset nodeList = FindNodeList(reader);
     curve.Attributes = ReadCMXAttrEnds(reader, nodeList, context.Tables);
     reader.Seek(nodeList);
   }
-  curve.Nodes = ReadNodes(reader, end, context.Transform);
+  curve.Nodes = ReadNodes(reader, context.Transform);
   reader.EnterTag();
   curve.Box = ReadBox(reader);
   return curve;
 }
 
-TCMXRectangle ReadCMXRectangle(TCMXReader reader, TFileOffset end, const TCMXContext& context) {
+TCMXRectangle ReadCMXRectangle(TCMXReader reader, const TCMXContext& context) {
+  const TFileOffset end = reader.Size() - (reader.Tagged() ? EndTagSize : 0);
   const TFileOffset boxSize = 4 * reader.CoordSize();
   const TFileOffset unusedSize = boxSize + 8;
 
@@ -106,7 +109,6 @@ TCMXRectangle ReadCMXRectangle(TCMXReader reader, TFileOffset end, const TCMXCon
   const TCollectorPoint topLeft = readCorner();
   const TCollectorPoint bottomRight = readCorner();
 
-  if (reader.Tagged()) reader.ReadByte();  // the end tag
   if (end - reader.Position() > MostPadding)
     throw TCMXError("A rectangle of the metafile is longer than expected.");
   return {attributes, BoxBetween(topLeft, bottomRight)};

@@ -34,10 +34,10 @@ struct TCMXContext {
   TCMXMatrix Transform;
 };
 
-// Both read the body of an instruction that ends at `end`. They throw when it is malformed, and
-// when the transform takes a point beyond the integer range.
-TCMXPolyCurve ReadCMXPolyCurve(TCMXReader reader, TFileOffset end, const TCMXContext& context);
-TCMXRectangle ReadCMXRectangle(TCMXReader reader, TFileOffset end, const TCMXContext& context);
+// Both read the body of an instruction, with which the reader ends. They throw when it is
+// malformed, and when the transform takes a point beyond the integer range.
+TCMXPolyCurve ReadCMXPolyCurve(TCMXReader reader, const TCMXContext& context);
+TCMXRectangle ReadCMXRectangle(TCMXReader reader, const TCMXContext& context);
 
 // Continues a control polygon, which is not empty, to node `index`; a line starts at `lineStart`.
 // Only a line node, and a curve node with two nodes before it, make a segment.

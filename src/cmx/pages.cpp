@@ -81,12 +81,12 @@ class TPageReader {
   }
 
   void Handle(const TInstruction& instruction) {
-    const TCMXReader body = File.At(instruction.Body);
+    const TCMXReader body = File.At(instruction.Body).Until(instruction.End);
     switch (instruction.Code) {
       case TCode::PolyCurve:
-        return Consumer.OnPolyCurve(ReadCMXPolyCurve(body, instruction.End, Context));
+        return Consumer.OnPolyCurve(ReadCMXPolyCurve(body, Context));
       case TCode::Rectangle:
-        return Consumer.OnRectangle(ReadCMXRectangle(body, instruction.End, Context));
+        return Consumer.OnRectangle(ReadCMXRectangle(body, Context));
       case TCode::Transform:
         Context.Transform = ReadCMXTransform(body);
         return;

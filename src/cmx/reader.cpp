@@ -19,6 +19,12 @@ TCMXReader TCMXReader::At(TFileOffset position) const {
   return moved;
 }
 
+TCMXReader TCMXReader::Until(TFileOffset end) const {
+  TCMXReader limited = *this;
+  limited.Bytes = Bytes.substr(0, static_cast<std::size_t>(end));
+  return limited;
+}
+
 std::string_view TCMXReader::ReadBytes(TFileOffset count) {
   if (FPosition < 0 || count < 0 || count > Size() - FPosition)
     throw TCMXError("The metafile refers to data that it does not hold.");

@@ -52,6 +52,9 @@ class TCMXReader {
   void Skip(TFileOffset count) { FPosition += count; }
   [[nodiscard]] TCMXReader At(TFileOffset position) const;
 
+  // A reader for which the bytes stop at `end`.
+  [[nodiscard]] TCMXReader Until(TFileOffset end) const;
+
   std::string_view ReadBytes(TFileOffset count);
   int ReadByte() { return ReadLittleEndian<std::uint8_t>(); }
   int ReadInt16() { return ReadLittleEndian<std::int16_t>(); }

@@ -226,6 +226,23 @@ TEST(Cmx, AnUntaggedRectangleThatEndsInFourCoordsIsReadFromItsEnd) {
   }
 }
 
+TEST(Cmx, AFigureTakesNothingFromTheNextInstruction) {
+  const TCMXBuilder b{{true, false}};
+  const std::string corners = b.Coords({Box.Left, Box.Top, Box.Right, Box.Bottom});
+  const std::string body = b.Style() + b.Tag(2, Filler(16) + corners) + b.EndTag();
+  const std::string next = b.Instruction(9, Filler(20));
+  for (const int padding : {0, 1})
+    EXPECT_THAT(Boxes(ReadPage(b, b.Instruction(68, body + Filler(padding)) + next)),
+                ElementsAre(Box));
+
+  const auto cutShort = [&](int code, const std::string& whole) {
+    return b.Instruction(code, whole.substr(0, whole.size() - 5));
+  };
+  const std::string curve = b.PolyCurve(b.Style(), "M", {{0, 0}}).substr(4);
+  const TContent content = ReadPage(b, cutShort(68, body) + cutShort(67, curve) + next);
+  EXPECT_TRUE(content.Whole && content.Rectangles.empty() && content.Curves.empty());
+}
+
 TEST(Cmx, AFileCutShortFailsCleanly) {
   InEveryLayout([](const TCMXBuilder& b) {
     const std::string whole = b.Build();
