@@ -60,10 +60,12 @@ std::optional<TColor> ReadPaint(const TDispatch& item, TMember isPainted, TMembe
 }  // namespace
 
 THostCollection::THostCollection(const TDispatch& owner, TMember name)
-    : Collection(owner.Get(name).ToObject()), FCount(Collection.Get(L"Count").ToInt()) {}
+    : Collection(owner.Get(name).ToObject()), FCount(Collection.Get(L"Count").ToInt()) {
+  if (FCount > 0) ItemMethod = Collection.LookUp(ItemMethod);
+}
 
 TDispatch THostCollection::Item(int index) const {
-  return Collection.Call(L"Item", {index + 1}).ToObject();
+  return Collection.Call(ItemMethod, {index + 1}).ToObject();
 }
 
 int ReadPageItemType(const TDispatch& item) { return item.Get(L"PageItemType").ToInt(); }
@@ -85,13 +87,20 @@ TBoundRect ReadItemBox(const TDispatch& item) {
   return box;
 }
 
+TPathPointMembers::TPathPointMembers(const TDispatch& point)
+    : Anchor(point.LookUp(L"Anchor")),
+      LeftDirection(point.LookUp(L"LeftDirection")),
+      RightDirection(point.LookUp(L"RightDirection")) {}
+
 std::vector<THostPathPoint> ReadPathPoints(const TDispatch& path) {
   const THostCollection pathPoints(path, L"PathPoints");
   std::vector<THostPathPoint> points;
+  std::optional<TPathPointMembers> members;
   for (int i = 0; i < pathPoints.Count(); ++i) {
     const TDispatch point = pathPoints.Item(i);
-    points.push_back({ReadPoint(point, L"Anchor"), ReadPoint(point, L"LeftDirection"),
-                      ReadPoint(point, L"RightDirection")});
+    if (!members) members.emplace(point);
+    points.push_back({ReadPoint(point, members->Anchor), ReadPoint(point, members->LeftDirection),
+                      ReadPoint(point, members->RightDirection)});
   }
   return points;
 }

@@ -21,6 +21,7 @@ class THostCollection {
  private:
   TDispatch Collection;
   int FCount;
+  TMember ItemMethod = L"Item";
 };
 
 enum class TItemKind { Path, CompoundPath, Group, NonCurve, Unknown };
@@ -38,7 +39,16 @@ struct THostPathPoint {
   TNodeSimple RightDirection;
 };
 
-// Four calls for each point, and two more.
+// The members of a path's points, looked up on the first of them. Ids are not kept beyond a path.
+struct TPathPointMembers {
+  explicit TPathPointMembers(const TDispatch& point);
+
+  TMember Anchor;
+  TMember LeftDirection;
+  TMember RightDirection;
+};
+
+// Four trips to the host for each point, and eight more.
 std::vector<THostPathPoint> ReadPathPoints(const TDispatch& path);
 
 // The fill colour, failing that the stroke colour, failing that black. Never throws.

@@ -24,17 +24,17 @@ constexpr int PlainTextFormat = 8;
 constexpr int DiscardChanges = 2;
 
 void PasteAndSave(const TDispatch& document) {
-  document.Call(PasteMethod);
+  document.Run(PasteMethod);
   const TDispatch saveOptions = TDispatch::Create(SaveOptionsClass);
   saveOptions.Put(FormatProperty, PlainTextFormat);
-  document.Call(SaveAsMethod, {TempAiFile, saveOptions});
+  document.Run(SaveAsMethod, {TempAiFile, saveOptions});
 }
 
 void SaveCopyOfSelection(const THostLink& host) {
-  host.ActiveDocument().Call(CopyMethod);
+  host.ActiveDocument().Run(CopyMethod);
   const TDispatch documents = host.HostApp().Get(DocumentsProperty).ToObject();
   const TDispatch copy = documents.Call(AddDocumentMethod, {1, 100, 100, 1, 1, 1, 1}).ToObject();
-  const auto close = [&] { copy.Call(CloseMethod, {DiscardChanges}); };
+  const auto close = [&] { copy.Run(CloseMethod, {DiscardChanges}); };
   try {
     PasteAndSave(copy);
     close();

@@ -127,7 +127,8 @@ class TShapeReader {
 void CollectFromSelection(THostLink& host, TShapeData& data, const TCollectorOptions& options,
                           const TCollectorFeedback& feedback) {
   if (!BeginCollection(host, data, options, feedback)) return;
-  data.FileName = host.ActiveDocument().Get(FullNameProperty).ToText();
+  const TVariant fullName = host.ActiveDocument().Get(FullNameProperty);
+  data.FileName = fullName.IsEmpty() ? L"" : fullName.ToText();  // it may never have been saved
 
   Attempt([&] {
     const std::vector<TDispatch> items = host.SelectedItems();

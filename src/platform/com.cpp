@@ -12,6 +12,10 @@ void Check(HRESULT status, std::wstring_view action, std::wstring_view subject =
   if (FAILED(status)) throw TWindowsError(status, action, subject);
 }
 
+void CheckMember(HRESULT status, TMember member) {
+  Check(status, L"call the automation member", member.Name ? member.Name : L"");
+}
+
 void CheckValue(HRESULT status) { Check(status, L"use an automation value"); }
 void CheckType(bool suits) { CheckValue(suits ? S_OK : DISP_E_TYPEMISMATCH); }
 
@@ -69,21 +73,30 @@ TDispatch TDispatch::Create(const CLSID& classId, const IID& dispatchInterface) 
 }
 
 TVariant TDispatch::Get(TMember property) const {
-  return Invoke(property, ReadFlags(property, DISPATCH_PROPERTYGET), {});
+  TVariant result;
+  Invoke(property, ReadFlags(property, DISPATCH_PROPERTYGET), {}, &result);
+  return result;
 }
 
 void TDispatch::Put(TMember property, const TVariant& value) const {
-  VARIANT argument = value.Value;
-  DISPID argumentName = DISPID_PROPERTYPUT;
-  Invoke(property, DISPATCH_PROPERTYPUT, {&argument, &argumentName, 1, 1});
+  Invoke(property, DISPATCH_PROPERTYPUT, {value}, nullptr);
 }
 
 TVariant TDispatch::Call(TMember method, std::initializer_list<TVariant> arguments) const {
-  std::vector<VARIANT> lastFirst;
-  for (auto argument = std::rbegin(arguments); argument != std::rend(arguments); ++argument)
-    lastFirst.push_back(argument->Value);
-  return Invoke(method, ReadFlags(method, DISPATCH_METHOD),
-                {.rgvarg = lastFirst.data(), .cArgs = static_cast<UINT>(lastFirst.size())});
+  TVariant result;
+  Invoke(method, ReadFlags(method, DISPATCH_METHOD), arguments, &result);
+  return result;
+}
+
+void TDispatch::Run(TMember method, std::initializer_list<TVariant> arguments) const {
+  Invoke(method, DISPATCH_METHOD, arguments, nullptr);
+}
+
+TMember TDispatch::LookUp(TMember member) const {
+  if (!Object) CheckMember(E_POINTER, member);
+  if (auto* name = const_cast<wchar_t*>(member.Name); member.Id == DISPID_UNKNOWN)
+    CheckMember(Object->GetIDsOfNames(IID_NULL, &name, 1, LOCALE_USER_DEFAULT, &member.Id), member);
+  return member;
 }
 
 TDispatch TDispatch::Query(IUnknown* object, const IID& dispatchInterface) {
@@ -94,21 +107,22 @@ TDispatch TDispatch::Query(IUnknown* object, const IID& dispatchInterface) {
   return result;
 }
 
-TVariant TDispatch::Invoke(TMember member, WORD flags, DISPPARAMS parameters) const {
-  const auto check = [&](HRESULT status) {
-    Check(status, L"call the automation member", member.Name ? member.Name : L"");
-  };
-  if (!Object) check(E_POINTER);
-  if (auto* name = const_cast<wchar_t*>(member.Name))
-    check(Object->GetIDsOfNames(IID_NULL, &name, 1, LOCALE_USER_DEFAULT, &member.Id));
+void TDispatch::Invoke(TMember member, WORD flags, std::initializer_list<TVariant> arguments,
+                       TVariant* result) const {
+  const DISPID id = LookUp(member).Id;
+  std::vector<VARIANT> lastFirst;
+  for (auto argument = std::rbegin(arguments); argument != std::rend(arguments); ++argument)
+    lastFirst.push_back(argument->Value);
+  DISPID newValue = DISPID_PROPERTYPUT;
+  const bool puts = flags == DISPATCH_PROPERTYPUT;
+  DISPPARAMS parameters{lastFirst.data(), puts ? &newValue : nullptr,
+                        static_cast<UINT>(lastFirst.size()), puts};
 
-  TVariant result;
   TExceptionInfo exception;
-  check(Object->Invoke(member.Id, IID_NULL, LOCALE_USER_DEFAULT, flags, &parameters,
-                       flags == DISPATCH_PROPERTYPUT ? nullptr : &result.Value, &exception,
-                       nullptr));
-  if (result.Value.vt & VT_BYREF) return TVariant(result.Value);
-  return result;
+  CheckMember(Object->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, flags, &parameters,
+                             result ? &result->Value : nullptr, &exception, nullptr),
+              member);
+  if (result && result->Value.vt & VT_BYREF) *result = TVariant(result->Value);
 }
 
 TVariant::TVariant(int value) {
@@ -176,10 +190,15 @@ std::vector<TVariant> TVariant::ToArray() const {
   return elements;
 }
 
-void TVariant::SetElement(int index, const TVariant& element) {
+void TVariant::SetElement(int index, double element) {
+  void* const address = ElementAddress(Array(), index);
+  if (Value.vt == (VT_ARRAY | VT_R8)) {
+    *static_cast<double*>(address) = element;
+    return;
+  }
   CheckType(Value.vt == (VT_ARRAY | VT_VARIANT));
-  CheckValue(VariantCopy(static_cast<VARIANT*>(ElementAddress(Array(), index)),
-                         const_cast<VARIANT*>(&element.Value)));
+  TVariant replacement(element);
+  std::swap(*static_cast<VARIANT*>(address), replacement.Value);
 }
 
 TVariant TVariant::ChangedTo(VARTYPE type) const {

@@ -14,7 +14,8 @@ namespace vexo {
 
 class TVariant;
 
-// A member of a dispatch object: a name, which is resolved at each call, or a fixed id.
+// A member of a dispatch object: a name, which is looked up at each call that lacks its id, or a
+// fixed id.
 struct TMember {
   constexpr TMember(const wchar_t* name) : Name(name) {}
   constexpr explicit TMember(DISPID id) : Id(id) {}
@@ -46,11 +47,19 @@ class TDispatch {
   void Put(TMember property, const TVariant& value) const;
   TVariant Call(TMember method, std::initializer_list<TVariant> arguments = {}) const;
 
+  // Calls a method without asking for a result.
+  void Run(TMember method, std::initializer_list<TVariant> arguments = {}) const;
+
+  // The member with its id, which spares further calls on objects of this kind a trip to the
+  // server.
+  TMember LookUp(TMember member) const;
+
  private:
   friend class TVariant;
 
   static TDispatch Query(IUnknown* object, const IID& dispatchInterface);
-  TVariant Invoke(TMember member, WORD flags, DISPPARAMS parameters) const;
+  void Invoke(TMember member, WORD flags, std::initializer_list<TVariant> arguments,
+              TVariant* result) const;
 
   IDispatch* Object = nullptr;
 };
@@ -82,8 +91,8 @@ class TVariant {
   // The elements of a one-dimensional array of any type, whatever its lower bound.
   std::vector<TVariant> ToArray() const;
 
-  // Replaces an element of an array of VARIANTs; the first one has index 0.
-  void SetElement(int index, const TVariant& element);
+  // Replaces an element of an array of VARIANTs or of doubles; the first one has index 0.
+  void SetElement(int index, double element);
 
  private:
   friend class TDispatch;

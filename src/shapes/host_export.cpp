@@ -1,6 +1,9 @@
 #include "shapes/host_export.h"
 
+#include <optional>
+
 #include "base/failure.h"
+#include "host/page_item.h"
 
 namespace vexo {
 namespace {
@@ -26,8 +29,9 @@ class TDocumentWriter {
   TDispatch WriteCompoundPath(const std::vector<TVexoOnePath>& paths) {
     TDispatch compound = AddToLayer(CompoundPathsProperty, AddCompoundPathMethod);
     const TDispatch pathItems = compound.Get(L"PathItems").ToObject();
+    const TMember add = pathItems.LookUp(L"Add");
     for (const TVexoOnePath& path : paths)
-      if (!path.Segment.empty()) WritePoints(pathItems.Call(L"Add").ToObject(), path.Segment);
+      if (!path.Segment.empty()) WritePoints(pathItems.Call(add).ToObject(), path.Segment);
     return compound;
   }
 
@@ -39,20 +43,24 @@ class TDocumentWriter {
 
   void WritePoints(const TDispatch& item, const std::vector<TVexoOneSegment>& segments) {
     const TDispatch pathPoints = item.Get(L"PathPoints").ToObject();
+    const TMember add = pathPoints.LookUp(L"Add");
+    std::optional<TPathPointMembers> members;
+
+    // `arrival` is where the segment before ends: the anchor itself, unless the path has a gap.
+    const auto addPoint = [&](TNodeSimple anchor, TNodeSimple arrival) {
+      const TDispatch point = pathPoints.Call(add).ToObject();
+      if (!members) members.emplace(point);
+      point.Put(members->Anchor, InPoints(anchor));
+      point.Put(members->LeftDirection, InPoints(arrival));
+      point.Put(members->RightDirection, InPoints(anchor));
+    };
+
     TNodeSimple arrival = segments.front().StartNode;
     for (const TVexoOneSegment& segment : segments) {
-      AddPoint(pathPoints, segment.StartNode, arrival);
+      addPoint(segment.StartNode, arrival);
       arrival = segment.EndNode;
     }
-    AddPoint(pathPoints, arrival, arrival);
-  }
-
-  // `arrival` is where the segment before ends: the anchor itself, unless the path has a gap.
-  void AddPoint(const TDispatch& pathPoints, TNodeSimple anchor, TNodeSimple arrival) {
-    const TDispatch point = pathPoints.Call(L"Add").ToObject();
-    point.Put(L"Anchor", InPoints(anchor));
-    point.Put(L"LeftDirection", InPoints(arrival));
-    point.Put(L"RightDirection", InPoints(anchor));
+    addPoint(arrival, arrival);
   }
 
   const TVariant& InPoints(TNodeSimple mm) {

@@ -22,15 +22,15 @@ TImportOutcome TShapeImport::ReadSelection(THostLink& host, TVexoShapes& shapes,
   shapes.Shape.clear();
   if (!host.CheckHostState().HasSelection()) return TImportOutcome::NothingSelected;
 
-  FLastDebugStep = L"CollectDataFromSelectionAssignSelection";
-  host.ActiveDocument().Call(ActivateMethod);
-  const std::vector<TDispatch> items = host.SelectedItems();
-
-  FLastDebugStep = L"CollectDataFromSelectionCreateShapeList";
   TVexoShapes imported;
-  imported.Shape.reserve(items.size());
-
   const bool complete = Attempt([&] {
+    FLastDebugStep = L"CollectDataFromSelectionAssignSelection";
+    host.ActiveDocument().Run(ActivateMethod);
+    const std::vector<TDispatch> items = host.SelectedItems();
+
+    FLastDebugStep = L"CollectDataFromSelectionCreateShapeList";
+    imported.Shape.reserve(items.size());
+
     FLastDebugStep = L"CollectDataFromSelectionProcessSelection";
     for (const TDispatch& item : items) {
       if (onItem) onItem();

@@ -24,8 +24,8 @@ enum class TImportOutcome { Imported, NothingSelected, Failed };
 // Shows no window. Each shape keeps its host item alive, as a TDispatch in OriginalPointer.
 class TShapeImport {
  public:
-  // Replaces the shapes when all goes well, and leaves none when an item has no position. Throws
-  // when the host does not hand the selection over. `onItem` runs before each item is read.
+  // Replaces the shapes when all goes well, and leaves none when the host does not hand the
+  // selection over or an item has no position. `onItem` runs before each item is read.
   TImportOutcome ReadSelection(THostLink& host, TVexoShapes& shapes, TClippedArt clipped,
                                const std::function<void()>& onItem = {});
 

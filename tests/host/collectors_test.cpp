@@ -100,6 +100,14 @@ TEST_F(SelectionCollector, ReadsAnchorsAndHandlesAndRepeatsTheStartOfAClosedPath
   EXPECT_EQ(Data.FileName, Host.Document().FullName);
 }
 
+TEST_F(SelectionCollector, ReadsADocumentThatWasNeverSaved) {
+  Host.Open({.Selection = {RectangleItem(Box)}, .FullName = L""});
+  Data.FileName = L"the last one";
+  CollectFromSelection(Link, Data);
+  EXPECT_THAT(SubPathCounts(Data), ElementsAre(1));
+  EXPECT_EQ(Data.FileName, L"");
+}
+
 TEST_F(SelectionCollector, StretchesALonePointAndSkipsAPathWithoutPoints) {
   Collect({PolygonItem({{1, 2}}, TEnds::Open), PolygonItem({{3, 4}}, TEnds::Closed),
            PathItem({}, TEnds::Open), PathItem({}, TEnds::Closed)});
@@ -199,12 +207,12 @@ TEST_F(SelectionCollector, ReadsTheSampleSignAlikeFromOddAnswersAndReportsProgre
   EXPECT_THAT(progress, ElementsAre(0, 20, 40, 60, 80));
 }
 
-TEST_F(SelectionCollector, TakesFourCallsForEachFurtherPoint) {
-  const auto callsFor = [&](std::size_t points) {
-    return CallsOf(
+TEST_F(SelectionCollector, TakesFourTripsForEachFurtherPoint) {
+  const auto tripsFor = [&](std::size_t points) {
+    return TripsOf(
         [&] { Collect({PolygonItem(std::vector<TNodeSimple>(points), TEnds::Closed)}); });
   };
-  EXPECT_EQ(callsFor(103) - callsFor(3), 400);
+  EXPECT_EQ(tripsFor(103) - tripsFor(3), 400);
 }
 
 TEST_F(SelectionCollector, IsCompleteOrEmptyWhicheverCallFails) {

@@ -61,6 +61,13 @@ TEST_F(HostExport, NamesTheNewItemOfAPathAndOfACompoundPath) {
   EXPECT_THAT(Added(), SizeIs(3));
 }
 
+TEST_F(HostExport, TakesFourTripsForEachFurtherPoint) {
+  const auto write = [&] { EXPECT_FALSE(CreateShapeInDocument(Link, Box).Refused); };
+  const int few = TripsOf(write);
+  Box.Curve.Path[0].Segment.resize(4 + 50);
+  EXPECT_EQ(TripsOf(write) - few, 4 * 50);
+}
+
 TEST_F(HostExport, TellsOfAnyRefusalAndGoesOnWithTheNextShape) {
   TVexoShapes shapes{.Shape = {Box, Lines}};
   const auto write = [&] { return CreateShapeInDocument(Link, shapes).Refused; };

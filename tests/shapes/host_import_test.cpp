@@ -4,7 +4,6 @@
 
 #include <cmath>
 
-#include "base/failure.h"
 #include "support/linked_host.h"
 #include "support/windows_test.h"
 
@@ -111,7 +110,7 @@ TEST_F(HostImport, PutsAPlaceholderWhereAnItemCannotBeRead) {
   ExpectBox(sizeless.BoundBox, {0, 0, 0.01, 0.01});
 }
 
-TEST_F(HostImport, ReportsAnEmptySelectionAndAnItemWithoutPosition) {
+TEST_F(HostImport, ReportsAnEmptySelectionAndTheStepThatFailed) {
   PutFile(LanguageFile, "[Language]\r\nSelect shapes.=Formen markieren.\r\n");
   TTranslation translation;
   TVexoShapes shapes;
@@ -133,6 +132,11 @@ TEST_F(HostImport, ReportsAnEmptySelectionAndAnItemWithoutPosition) {
                 L"Try to create new document and paste your shapes in it.\r"
                 L"Debug: CollectDataFromSelectionCheckPosition");
   EXPECT_EQ(itemsBegun, 2);
+
+  for (const int call : {5, 7}) {  // after the check's three: the activation, and the selection
+    Host.FailCall(call);
+    expectMessage(L"Vexo", L"\rDebug: CollectDataFromSelectionAssignSelection");
+  }
 }
 
 TEST_F(HostImport, AddsSingleItems) {
@@ -147,8 +151,8 @@ TEST_F(HostImport, AddsSingleItems) {
 }
 
 TEST_F(HostImport, FetchesEachPointOnce) {
-  const int few = CallsOf([&] { CurveOf(PathItem(std::vector<TBezierNodeData>(2), {})); });
-  const int many = CallsOf([&] { CurveOf(PathItem(std::vector<TBezierNodeData>(52), {})); });
+  const int few = TripsOf([&] { CurveOf(PathItem(std::vector<TBezierNodeData>(2), {})); });
+  const int many = TripsOf([&] { CurveOf(PathItem(std::vector<TBezierNodeData>(52), {})); });
   EXPECT_EQ(many - few, 4 * 50);
 }
 
@@ -156,7 +160,7 @@ TEST_F(HostImport, GivesEveryItemAPathOrNoShapeAtAllWhicheverCallFails) {
   Select({Square(), GroupItem({OtherItem(Square().Box), CompoundItem({Square(), Square()})})});
   const auto import = [&] {
     TVexoShapes shapes;
-    Attempt([&] { Importer.ReadSelection(Link, shapes, TClippedArt::Ignore); });
+    Importer.ReadSelection(Link, shapes, TClippedArt::Ignore);
     std::vector<std::size_t> pathCounts;
     for (const TVexoOneShape& shape : shapes.Shape) pathCounts.push_back(shape.Curve.Path.size());
     EXPECT_THAT(pathCounts, testing::AnyOf(ElementsAre(1, 3), ElementsAre(1, 1), IsEmpty()));

@@ -18,16 +18,18 @@ class TLinkedHostTest : public testing::Test {
   void ExpectOnlyTheApplicationIsHeld() { EXPECT_EQ(Host.LiveReferences(), 1); }
 
   template <class TAction>
-  int CallsOf(const TAction& action) {
-    const int before = Host.CallCount();
+  int TripsOf(const TAction& action) {
+    const int before = Host.TripCount();
     action();
-    return Host.CallCount() - before;
+    return Host.TripCount() - before;
   }
 
   // Runs `scenario` once for each host call that `rehearsal` makes, with that call failing.
   template <class TRehearsal, class TScenario>
   void WithEachCallFailing(const TRehearsal& rehearsal, const TScenario& scenario) {
-    const int callCount = CallsOf(rehearsal);
+    const int before = Host.CallCount();
+    rehearsal();
+    const int callCount = Host.CallCount() - before;
     ASSERT_GT(callCount, 0);
     for (int call = 1; call <= callCount && !HasFailure(); ++call) {
       SCOPED_TRACE(testing::Message() << "call " << call << " fails");

@@ -35,6 +35,13 @@ DISPID IdOf(std::wstring_view name) {
   return DISPID_UNKNOWN;
 }
 
+SAFEARRAY* ToDoubles(TNodeSimple point) {
+  SAFEARRAY* array = SafeArrayCreateVector(VT_R8, OddLowerBound, 2);
+  if (!array) throw std::bad_alloc();
+  std::ranges::copy(std::array{point.X, point.Y}, static_cast<double*>(array->pvData));
+  return array;
+}
+
 // Reference counting for an object that is born with one reference.
 template <class TInterface>
 class TCounted : public TInterface {
@@ -95,6 +102,7 @@ class TDispatchObject final : public TCounted<IDispatch> {
 
   HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID,
                                           DISPID* ids) override {
+    ++Server->LookUpCount;
     *ids = count == 1 ? IdOf(*names) : DISPID_UNKNOWN;
     return *ids == DISPID_UNKNOWN ? DISP_E_UNKNOWNNAME : S_OK;
   }
@@ -106,7 +114,9 @@ class TDispatchObject final : public TCounted<IDispatch> {
     if (reserved != IID_NULL || !parameters) return E_INVALIDARG;
     try {
       if (++Server->CallCount == Server->FailingCall) throw std::runtime_error("Told to fail.");
-      const TValue value = Answer(TCall(member, flags, *parameters));
+      const TCall call(member, flags, *parameters);
+      if (result && call.Runs("actv")) return E_INVALIDARG;  // it has no result to give
+      const TValue value = Answer(call);
       if (result) *result = Server->AnswersOddly ? Lend(value) : ToVariant(value);
       return S_OK;
     } catch (const TRefusal& refusal) {
@@ -144,6 +154,9 @@ class TDispatchObject final : public TCounted<IDispatch> {
     } else if (const auto* object = std::get_if<TObject>(&value)) {
       result.vt = Server->AnswersOddly ? VT_UNKNOWN : VT_DISPATCH;
       result.pdispVal = new TDispatchObject(Server, *object);
+    } else if (const auto* point = std::get_if<TNodeSimple>(&value)) {
+      result.vt = VT_ARRAY | (Server->AnswersOddly ? VT_R8 : VT_VARIANT);
+      result.parray = Server->AnswersOddly ? ToDoubles(*point) : ToArray({point->X, point->Y});
     } else if (const auto* elements = std::get_if<std::vector<TValue>>(&value)) {
       result.vt = VT_ARRAY | VT_VARIANT;
       result.parray = ToArray(*elements);
@@ -229,11 +242,14 @@ std::wstring TCall::Text(UINT index) const {
 }
 
 TNodeSimple TCall::Pair(UINT index) const {
-  const SAFEARRAY& array = *Argument(index, VT_ARRAY | VT_VARIANT).parray;
+  const bool ofDoubles = Argument(index).vt == (VT_ARRAY | VT_R8);
+  const SAFEARRAY& array = *Argument(index, VT_ARRAY | (ofDoubles ? VT_R8 : VT_VARIANT)).parray;
+  if (array.cDims != 1 || array.rgsabound[0].cElements != 2) throw TRefusal(DISP_E_TYPEMISMATCH);
+  if (const auto* pair = static_cast<const double*>(array.pvData); ofDoubles)
+    return {pair[0], pair[1]};
+
   const auto* pair = static_cast<const VARIANT*>(array.pvData);
-  if (array.cDims != 1 || array.rgsabound[0].cElements != 2 || pair[0].vt != VT_R8 ||
-      pair[1].vt != VT_R8)
-    throw TRefusal(DISP_E_TYPEMISMATCH);
+  if (pair[0].vt != VT_R8 || pair[1].vt != VT_R8) throw TRefusal(DISP_E_TYPEMISMATCH);
   return {pair[0].dblVal, pair[1].dblVal};
 }
 
@@ -247,7 +263,7 @@ const TObject& TCall::Object(UINT index) const {
 }
 
 const VARIANT& TCall::Argument(UINT index, VARTYPE type) const {
-  const VARIANT& argument = Parameters.rgvarg[Parameters.cArgs - 1 - index];
+  const VARIANT& argument = Argument(index);
   if (argument.vt != type) throw TRefusal(DISP_E_TYPEMISMATCH);
   return argument;
 }

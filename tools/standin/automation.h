@@ -21,8 +21,8 @@ class TCall;
 struct TValue;
 using TObject = std::function<TValue(const TCall&)>;
 
-struct TValue
-    : std::variant<std::monostate, bool, int, double, std::wstring, TObject, std::vector<TValue>> {
+struct TValue : std::variant<std::monostate, bool, int, double, std::wstring, TNodeSimple, TObject,
+                             std::vector<TValue>> {
   using variant::variant;
 };
 
@@ -54,6 +54,9 @@ class TCall {
   const TObject& Object(UINT index) const;
 
  private:
+  const VARIANT& Argument(UINT index) const {
+    return Parameters.rgvarg[Parameters.cArgs - 1 - index];
+  }
   const VARIANT& Argument(UINT index, VARTYPE type) const;
 
   std::string FMember;
@@ -66,6 +69,7 @@ struct TServer {
   bool Running = true;
   bool AnswersOddly = false;
   int CallCount = 0;
+  int LookUpCount = 0;
   int FailingCall = 0;  // the value of CallCount at which a call fails
   int LiveReferences = 0;
 };

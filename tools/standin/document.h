@@ -39,7 +39,7 @@ struct TItem {
 
 struct TDocument {
   std::vector<TItem> Selection;
-  std::wstring FullName = L"C:\\Signs\\sign.ai";
+  std::wstring FullName = L"C:\\Signs\\sign.ai";  // empty if it was never saved
   std::vector<TItem> Added;  // what clients have created, in order; never measured
 };
 

@@ -37,9 +37,7 @@ void Require(bool condition) {
   if (!condition) throw TRefusal(E_INVALIDARG);
 }
 
-TValue PointValue(double xMm, double yMm) {
-  return std::vector<TValue>{ToPoints(xMm), ToPoints(yMm)};
-}
+TValue PointValue(double xMm, double yMm) { return TNodeSimple{ToPoints(xMm), ToPoints(yMm)}; }
 
 template <class T>
 TObject CollectionObject(TFind<std::vector<T>> list, TObject (*objectOf)(TFind<T>)) {
@@ -180,7 +178,7 @@ TObject DocumentObject(const std::shared_ptr<TWorkspace>& workspace,
   return [workspace, find](const TCall& call) -> TValue {
     TDocument& self = find();
     if (call.Gets("sele")) return SelectionValue(FieldOf(find, &TDocument::Selection));
-    if (call.Gets("aiFS")) return self.FullName;
+    if (call.Gets("aiFS")) return self.FullName.empty() ? TValue{} : self.FullName;
     if (call.Gets("aiCL")) return LayerObject(FieldOf(find, &TDocument::Added));
     if (call.Gets("xxPO")) return PointValue(0, 0);
 

@@ -30,6 +30,9 @@ class TStandInHost {
   // Invoke calls so far, the failed ones included.
   int CallCount() const { return Server->CallCount; }
 
+  // The same with the look-ups of names: each of them is a trip to another apartment.
+  int TripCount() const { return Server->CallCount + Server->LookUpCount; }
+
   // The references that clients hold on any object, the Application included.
   int LiveReferences() const { return Server->LiveReferences; }
 
@@ -37,7 +40,8 @@ class TStandInHost {
   void FailCall(int fromNow) { Server->FailingCall = Server->CallCount + fromNow; }
 
   // From now on answers come in rare but legal forms: values by reference, integers as doubles,
-  // doubles as floats where that is exact, objects as IUnknown, arrays that do not start at 0.
+  // doubles as floats where that is exact, objects as IUnknown, arrays that do not start at 0,
+  // points as arrays of doubles.
   void AnswerOddly() { Server->AnswersOddly = true; }
 
  private:
