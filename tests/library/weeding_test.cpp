@@ -1,4 +1,5 @@
 #include "library/library_test.h"
+#include "standin/sample_sign.h"
 
 namespace vexo {
 namespace {
@@ -68,6 +69,16 @@ TEST_F(Weeding, ARefusedWriteIsReportedInTheUsersLanguage) {
                        dialog.Click(L"Apply result");
                      }},
                     {L"Nein", Press(L"OK")}});
+}
+
+TEST_F(Weeding, ThePreviewSurvivesTheDeepestZoom) {
+  Host.Open(standin::SampleSign());
+  for (const POINT place : {POINT{382, 203}, {47, 42}, {68, 62}, {372, 40}, {450, 320}})
+    Run(WeedingCode, {{Dialog, [&](TWindow dialog) {
+                         PreviewOf(dialog).MoveMouse(place);
+                         for (int notch = 0; notch < 18; ++notch) TurnWheel(1);
+                         Escape(dialog);
+                       }}});
 }
 
 // The rectangle is fitted at 7.52 pixels to the millimetre, with its left edge at pixel 6.

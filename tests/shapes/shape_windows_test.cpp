@@ -99,6 +99,32 @@ TEST_F(ShapeWindows, TheMetafileIsReadOnlyThroughAnOpenGate) {
         {{L"Check file format", Press(L"OK")}});
 }
 
+TEST_F(ShapeWindows, ALargeCurveStaysUnderTheMouseDownToTheDeepestZoom) {
+  TForm form({L"TSampleFm", L"Sample", {765, 406}});
+  TVexoPreviewImage image(form, L"", {0, 0, 765, 406});
+  const TNodeSimpleArr arch{{0, 0}, {0, 800}, {1500, 800}, {1500, 0}};
+  State.WeedSource.Shape.emplace_back().Curve.AddPathFromNodesArray(arch, 1);
+  image.AddShapesToPreview(State.WeedSource, TVexoPreviewImage::TFit::Recalculate);
+
+  for (double t = 0.03; t < 1; t += 0.09) {
+    const TNodeSimple point{1500 * t * t * (3 - 2 * t), 2400 * t * (1 - t)};
+    image.View.ReCalculateConst();
+    for (int notch = 0; notch < 20; ++notch) {
+      image.View.Zoom(TPreviewZoom::In);
+      image.View.MouseDown(image.View.GetCanvasCoordinate(point));
+      std::ignore = image.View.MouseMove({382, 203});
+      std::ignore = image.View.MouseUp();
+      image.DrawShapes();
+
+      int inked = 0;
+      for (int x = 380; x <= 384; ++x)
+        for (int y = 201; y <= 205; ++y) inked += GetPixel(image.Canvas.Handle(), x, y) == 0;
+      EXPECT_GT(inked, 0) << t << " at notch " << notch;
+    }
+    image.DrawMarker({0, 0}, 10);  // far outside the picture
+  }
+}
+
 TEST_F(ShapeWindows, AMarkerCoversItsPoint) {
   TForm form({L"TSampleFm", L"Sample", {113, 113}});
   TVexoPreviewImage image(form, L"", {0, 0, 113, 113});

@@ -3,16 +3,17 @@
 namespace vexo {
 namespace {
 
-constexpr double Limit = PreviewPixelLimit;
-constexpr int DeepestSplit = 20;
+constexpr TRectDbl AllPixels{-MaxInt, -MaxInt, MaxInt, MaxInt};
+constexpr int DeepestSplit = 40;
 
-TPreviewPixel Clamped(TNodeSimple position) {
-  return {Trunc(std::clamp(position.X, -Limit, Limit)),
-          Trunc(std::clamp(position.Y, -Limit, Limit))};
+TPreviewPixel Clamped(TNodeSimple position, const TRectDbl& limits) {
+  return {Trunc(std::clamp(position.X, limits.Left, limits.Right)),
+          Trunc(std::clamp(position.Y, limits.Bottom, limits.Top))};
 }
 
-bool WithinLimit(const TRectDbl& positions) {
-  return std::max({-positions.Left, -positions.Bottom, positions.Right, positions.Top}) <= Limit;
+bool Holds(const TRectDbl& outer, TRectDbl box) {
+  box.Widen(outer);
+  return box == outer;
 }
 
 // Half of what `length` pixels leave free between the margins, in whole pixels.
@@ -32,13 +33,14 @@ TVexoPreviewTransform::TVexoPreviewTransform(const TRectDbl& extent, TNodeSimple
              -HalfSlack(extent.Height() * scale, lastPixel.Y)} {}
 
 TPreviewPixel TVexoPreviewTransform::PixelOf(TNodeSimple point) const {
-  return Clamped(PositionOf(point));
+  return Clamped(PositionOf(point), PictureGrownBy(PreviewReachPixels));
 }
 
 TPreviewPixel TVexoPreviewTransform::CanvasCoordinateOf(TNodeSimple point) const {
   return Clamped(
       {(point.X + Pan.X - Origin.X) * Scale + Offset.X + PreviewMarginPixels,
-       LastPixel.Y - PreviewMarginPixels + Offset.Y - (point.Y + Pan.Y - Origin.Y) * Scale});
+       LastPixel.Y - PreviewMarginPixels + Offset.Y - (point.Y + Pan.Y - Origin.Y) * Scale},
+      AllPixels);
 }
 
 TNodeSimple TVexoPreviewTransform::PointAt(TPreviewPixel pixel) const {
@@ -47,7 +49,8 @@ TNodeSimple TVexoPreviewTransform::PointAt(TPreviewPixel pixel) const {
 }
 
 bool TVexoPreviewTransform::Shows(const TVexoPreviewPath& path) const {
-  return path.Enabled && !path.Points.empty() && InPicture(PositionOf(path.Box), path.PenWidth);
+  return path.Enabled && !path.Points.empty() &&
+         PositionOf(path.Box).Overlaps(PictureGrownBy(path.PenWidth));
 }
 
 TPreviewPixelBox TVexoPreviewTransform::PixelBox(const TVexoPreviewPath& path) const {
@@ -81,9 +84,8 @@ TRectDbl TVexoPreviewTransform::PositionOf(const TRectDbl& box) const {
       .Box();
 }
 
-bool TVexoPreviewTransform::InPicture(const TRectDbl& positions, int penWidth) const {
-  const TRectDbl picture{0, 0, static_cast<double>(LastPixel.X), static_cast<double>(LastPixel.Y)};
-  return BoundBoxesOverlap(positions, picture, penWidth);
+TRectDbl TVexoPreviewTransform::PictureGrownBy(double pixels) const {
+  return {-pixels, -pixels, LastPixel.X + pixels, LastPixel.Y + pixels};
 }
 
 // Clamping would bend a Bezier that passes through the picture, so such a one is split until each
@@ -91,8 +93,10 @@ bool TVexoPreviewTransform::InPicture(const TRectDbl& positions, int penWidth) c
 void TVexoPreviewTransform::AppendBezier(const TPreviewBezier& positions, int penWidth, int level,
                                          std::vector<TPreviewPixel>& chain) const {
   const TRectDbl box = TRectDbl::Of(positions);
-  if (WithinLimit(box) || !InPicture(box, penWidth) || level == DeepestSplit) {
-    for (std::size_t i = 1; i < positions.size(); ++i) chain.push_back(Clamped(positions[i]));
+  const TRectDbl reach = PictureGrownBy(PreviewReachPixels);
+  if (Holds(reach, box) || !box.Overlaps(PictureGrownBy(penWidth)) || level == DeepestSplit) {
+    for (std::size_t i = 1; i < positions.size(); ++i)
+      chain.push_back(Clamped(positions[i], reach));
     return;
   }
   for (const TPreviewBezier& half : SplitInHalves(positions))

@@ -1,5 +1,5 @@
 // Millimetres to pixels for one picture of the weeding preview. However far the view is zoomed in,
-// no pixel coordinate passes PreviewPixelLimit, and what shows in the picture keeps its course.
+// all that is drawn lies within PreviewReachPixels of the picture, and what shows keeps its course.
 #pragma once
 
 #include <span>
@@ -14,7 +14,9 @@ using TPreviewPixel = TPlanePoint<int>;
 using TPreviewPixelBox = TBox<int>;
 
 inline constexpr int PreviewMarginPixels = 6;
-inline constexpr int PreviewPixelLimit = 1'000'000;  // well within what GDI+ can draw
+
+// GDI+ flattens a curve in single precision, and far from the origin may recurse without end.
+inline constexpr int PreviewReachPixels = 200;
 
 class TVexoPreviewTransform {
  public:
@@ -25,7 +27,7 @@ class TVexoPreviewTransform {
 
   TPreviewPixel PixelOf(TNodeSimple point) const;
 
-  // Like PixelOf, but cut to whole pixels only at the very end.
+  // Like PixelOf, but also far beyond the picture, and cut to whole pixels only at the very end.
   TPreviewPixel CanvasCoordinateOf(TNodeSimple point) const;
 
   TNodeSimple PointAt(TPreviewPixel pixel) const;
@@ -43,7 +45,7 @@ class TVexoPreviewTransform {
   // Positions are pixel coordinates that may lie beyond any integer.
   TNodeSimple PositionOf(TNodeSimple point) const;
   TRectDbl PositionOf(const TRectDbl& box) const;
-  bool InPicture(const TRectDbl& positions, int penWidth) const;
+  TRectDbl PictureGrownBy(double pixels) const;
   void AppendBezier(const TPreviewBezier& positions, int penWidth, int level,
                     std::vector<TPreviewPixel>& chain) const;
 

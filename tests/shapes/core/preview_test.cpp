@@ -59,7 +59,8 @@ TEST(ShapePreview, FitsAnchorsAndTheControlPointsOfCubics) {
 TEST(ShapePreview, LimitsTheFitForTinyAndHugeDrawings) {
   EXPECT_THAT(Fitted({Rectangles({{5, 5, 5, 5}})}).Transform().PixelOf({5.5, 5}),
               FieldsAre(156, 56));
-  EXPECT_EQ(PixelBoxOf(Fitted({Rectangles({{0, 0, 1e6, 1}})})).Width(), 1000);
+  const TVexoPreviewView huge = Fitted({Rectangles({{0, 0, 1e6, 1}})});
+  EXPECT_EQ(huge.GetCanvasCoordinate({1e6, 0}).X - huge.GetCanvasCoordinate({0, 0}).X, 1000);
 
   TVexoPreviewView emptied = FittedSquare();
   emptied.Shapes.clear();
@@ -106,9 +107,10 @@ TEST(ShapePreview, KeepsTheCourseOfALineWhoseEndsPassThirtyTwoBits) {
   TVexoPreviewView view = Fitted({{.Curve = {.Path = {Polyline({{0, 0}, {2e7, 1e7}})}}}});
   std::ignore = view.MouseMove({106, 56});
   for (int step = 0; step < 50; ++step) view.Zoom(TPreviewZoom::In);
-  EXPECT_THAT(PixelBoxOf(view), FieldsAre(-1'000'000, -1'000'000, 1'000'000, 1'000'000));
+  EXPECT_THAT(PixelBoxOf(view), FieldsAre(-200, -200, 412, 312));
 
   const std::vector<TPreviewPixel> chain = ChainOf(view);
+  EXPECT_EQ(TPreviewPixelBox::Of(chain), PixelBoxOf(view));
   ASSERT_EQ(chain.size() % 3, 1U);
   int showing = 0;
   for (std::size_t i = 0; i + 1 < chain.size(); i += 3) {
