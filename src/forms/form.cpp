@@ -26,6 +26,14 @@ bool Dispatch(const MSG& message) {
   return true;
 }
 
+// Unlike GetMessage, this also returns after a message that another thread has sent, whose handler
+// may have closed the form.
+bool HandleNextMessage() {
+  MsgWaitForMultipleObjectsEx(0, nullptr, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+  MSG message;
+  return !PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE) || Dispatch(message);
+}
+
 // Disables all other top-level windows of the thread while a form is modal, and hides the form
 // only after enabling them again: otherwise Windows would activate another program.
 class TModalScope {
@@ -124,8 +132,7 @@ TModalResult TForm::ShowModal() {
 void TForm::RunModalLoop() {
   while (ModalResult == TModalResult::mrNone || !MayClose()) {
     ModalResult = TModalResult::mrNone;
-    MSG message;
-    if (!Handle() || GetMessageW(&message, nullptr, 0, 0) < 0 || !Dispatch(message)) {
+    if (!Handle() || !HandleNextMessage()) {
       ModalResult = TModalResult::mrCancel;
       return;
     }

@@ -6,11 +6,12 @@ namespace vexo {
 
 enum class TAlignment : DWORD {
   Left = SS_LEFT,
+  LeftNoWrap = SS_LEFTNOWORDWRAP,
   Center = SS_CENTER,
   Middle = SS_CENTER | SS_CENTERIMAGE,  // one line, centred both ways
 };
 
-// Wraps at its width; a carriage return starts a new line.
+// Wraps at its width, if its alignment allows; a carriage return starts a new line.
 class TLabel final : public TCaptionControl {
  public:
   TLabel(TControl& parent, std::wstring name, TBounds bounds, const std::wstring& caption,

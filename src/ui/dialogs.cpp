@@ -78,7 +78,7 @@ std::wstring InputDialog(const TMessageCatalogue& messages, const std::wstring& 
   TDialogFm dialog(caption);
   TButton ok(dialog, L"", {SingleButtonLeft, 61, ButtonWidth, ButtonHeight}, messages.MsgButtons[2],
              mrOk);
-  TLabel label(dialog, L"", {20, 10, 260, 13}, prompt);
+  TLabel label(dialog, L"", {20, 10, DialogWidth - 20, 13}, prompt, TAlignment::LeftNoWrap);
   TEdit edit(dialog, L"", {20, 30, 260, 21}, defaultText);
   dialog.SetClientSize({DialogWidth, 96});
   return dialog.ShowModal() == mrOk ? edit.Text() : L"";

@@ -1,3 +1,5 @@
+#include <future>
+
 #include "forms/buttons.h"
 #include "forms/containers.h"
 #include "forms/lists.h"
@@ -115,6 +117,24 @@ TEST(Form, AModalFormBlocksOtherWindowsAndMayRefuseToClose) {
          {L"Sample", Escape}});
   EXPECT_TRUE(IsWindowEnabled(host.Handle()));
   EXPECT_TRUE(host.Combo.Focused());
+}
+
+TEST(Form, AnotherThreadClosesAnIdleModalForm) {
+  TSampleFm form;
+  form.Ok.SetFocus();  // a caret, or the mouse over a control, would keep the loop awake
+  form.SetBounds({0, 0, 250, 190});
+  std::promise<void> closed;
+  std::future<bool> closedUnaided = std::async(std::launch::async, [&] {
+    while (!form.Visible()) Sleep(10);
+    Sleep(500);  // until the loop has nothing left to do
+    SendMessageW(form.Handle(), WM_CLOSE, 0, 0);
+    const auto status = closed.get_future().wait_for(std::chrono::seconds(30));
+    PostMessageW(form.Handle(), WM_NULL, 0, 0);
+    return status == std::future_status::ready;
+  });
+  EXPECT_EQ(form.ShowModal(), mrCancel);
+  closed.set_value();
+  EXPECT_TRUE(closedUnaided.get());
 }
 
 TEST(Form, AFailingHandlerShowsItsTextAndTrapsNobody) {

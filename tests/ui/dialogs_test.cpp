@@ -61,5 +61,16 @@ TEST(Dialogs, APromptGivesItsTextOnlyAfterOk) {
         {{L"Name", Escape}});
 }
 
+TEST(Dialogs, ALongPromptStaysOnItsLine) {
+  const std::wstring prompt = L"A " + std::wstring(30, L'W');  // wrapping would leave only the A
+  Drive([&] { InputDialog(Messages, L"Vexo", prompt, L""); },
+        {{prompt, [&](TWindow dialog) {
+            const auto dark = [](COLORREF color) { return GetGValue(color) < 128; };
+            EXPECT_GT(dialog.Control(prompt).CountPixels(dark), 300);
+            dialog.Screenshot(L"long-prompt");
+            Escape(dialog);
+          }}});
+}
+
 }  // namespace
 }  // namespace vexo
