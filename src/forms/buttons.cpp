@@ -61,9 +61,14 @@ void TBitBtn::SetGlyph(TGlyph glyph) {
   InvalidateRect(Handle(), nullptr, TRUE);
 }
 
-void TBitBtn::DrawGlyph(HDC dc, const RECT& area) const {
-  DrawIconEx(dc, (area.left + area.right - GlyphSize.cx) / 2,
-             (area.top + area.bottom - GlyphSize.cy) / 2, Icon.get(), 0, 0, 0, nullptr, DI_NORMAL);
+void TBitBtn::DrawGlyph(HDC dc, const RECT& area, int picture, int count) const {
+  const int width = GlyphSize.cx / count;
+  const int left = (area.left + area.right - width) / 2;
+  const int top = (area.top + area.bottom - GlyphSize.cy) / 2;
+  const int saved = SaveDC(dc);
+  IntersectClipRect(dc, left, top, left + width, top + GlyphSize.cy);
+  DrawIconEx(dc, left - picture * width, top, Icon.get(), 0, 0, 0, nullptr, DI_NORMAL);
+  RestoreDC(dc, saved);
 }
 
 // The native button would take the focus when pressed, so the mouse is followed here.

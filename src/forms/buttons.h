@@ -36,7 +36,9 @@ class TBitBtn : public TButton {
 
  protected:
   TBitBtn(TControl& parent, std::wstring name, TBounds bounds, TGlyph glyph, DWORD style);
-  void DrawGlyph(HDC dc, const RECT& area) const;
+
+  // One of the `count` pictures that lie side by side in the glyph, in the middle of `area`.
+  void DrawGlyph(HDC dc, const RECT& area, int picture, int count) const;
 
  private:
   TOwned<HICON, DestroyIcon> Icon;

@@ -7,7 +7,13 @@ TComponent::TComponent(TComponent* owner, std::wstring name) : Owner(owner), Nam
 }
 
 TComponent::~TComponent() {
-  if (Owner) std::erase(Owner->Components, this);
+  if (!Owner) return;
+  std::erase(Owner->Components, this);
+  Owner->Notification(*this);
+}
+
+void TComponent::Notification(const TComponent& removed) {
+  for (TComponent* owned : Components) owned->Notification(removed);
 }
 
 }  // namespace vexo

@@ -46,6 +46,10 @@ class TComponent {
   TComponent* const Owner;
   const std::wstring Name;
   std::vector<TComponent*> Components;
+
+ protected:
+  // Another component of the owner is going. Overrides pass this on, to those that they own.
+  virtual void Notification(const TComponent& removed);
 };
 
 struct THasCaption {
@@ -64,6 +68,12 @@ struct THasItems {
 
  protected:
   ~THasItems() = default;
+};
+
+// The items are the nodes of a tree, of all levels, in the order in which it lists them.
+struct THasTreeNodes : THasItems {
+ protected:
+  ~THasTreeNodes() = default;
 };
 
 struct THasChecked {

@@ -161,6 +161,25 @@ void TListView::SetChecked(int row, bool checked) {
   Send(LVM_SETITEMSTATE, row, &item);
 }
 
+// The control does not tell a text's length, only how much of it it has copied.
+std::wstring TListView::RowCaption(int row) const {
+  for (int room = MAX_PATH;; room *= 2) {
+    std::wstring caption(room, L'\0');
+    LVITEMW item{.pszText = caption.data(), .cchTextMax = room};
+    caption.resize(Send(LVM_GETITEMTEXTW, row, &item));
+    if (std::ssize(caption) < room - 1) return caption;
+  }
+}
+
+void TListView::RewriteTexts(const TTextRewriter& rewrite) {
+  TControl::RewriteTexts(rewrite);
+  for (int row = 0; row < ListView_GetItemCount(Handle()); ++row) {
+    std::wstring caption = rewrite(RowCaption(row));
+    const LVITEMW item{.pszText = caption.data()};
+    Send(LVM_SETITEMTEXTW, row, &item);
+  }
+}
+
 void TListView::HandleNotification(const NMHDR& header) {
   if (header.code != LVN_ITEMCHANGED) return;
   const auto& change = reinterpret_cast<const NMLISTVIEW&>(header);

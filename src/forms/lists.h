@@ -97,11 +97,15 @@ class TListView final : public TControl, public THasItems {
   bool Checked(int row) const;
   void SetChecked(int row, bool checked);
 
+  // The rows' captions, which stand in the first column; not the headings or the other columns.
+  void RewriteTexts(const TTextRewriter& rewrite) override;
+
   TEvent<int> OnChange;  // the row whose check box changed
 
  private:
   void HandleNotification(const NMHDR& header) override;
   int AddSwatch(TColor color);
+  std::wstring RowCaption(int row) const;
 
   std::vector<TColumn> Columns;
   HIMAGELIST Swatches;  // owned by the native control

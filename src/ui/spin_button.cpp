@@ -1,11 +1,17 @@
 #include "ui/spin_button.h"
 
+#include <algorithm>
+
 namespace vexo {
 namespace {
 
 constexpr UINT FirstRepeatMs = 400;
 constexpr UINT NextRepeatMs = 100;
 constexpr int MinWidth = 15;
+
+constexpr int DisabledPicture = 1;
+constexpr int PressedPicture = 2;
+constexpr int MaxPictures = 4;
 
 // clang-format off
 constexpr std::string_view SpinUp[] = {
@@ -28,11 +34,21 @@ bool WantsFocus(const TControl* control) {
   return control && control->TabStop && control->CanFocus() && !control->Focused();
 }
 
+void SetHalfGlyph(TTimerSpeedButton& half, TGlyph glyph, TGlyph arrow) {
+  half.SetGlyph(glyph.empty() ? arrow : glyph);
+  if (glyph.empty()) half.SetNumGlyphs(1);
+}
+
 }  // namespace
 
 TTimerSpeedButton::TTimerSpeedButton(TControl& parent, TGlyph glyph)
     : TSpeedButton(parent, L"", {}, glyph, BS_OWNERDRAW) {
   RepeatTimer.OnTimer = [this] { RepeatTick(); };
+}
+
+void TTimerSpeedButton::SetNumGlyphs(int count) {
+  FNumGlyphs = std::clamp(count, 1, MaxPictures);
+  Repaint();
 }
 
 void TTimerSpeedButton::MouseDown() {
@@ -51,7 +67,9 @@ void TTimerSpeedButton::DrawItem(const DRAWITEMSTRUCT& item) {
   RECT area = item.rcItem;
   DrawEdge(item.hDC, &area, Pressed() ? BDR_SUNKENOUTER : BDR_RAISEDINNER, BF_RECT | BF_MIDDLE);
   if (Pressed()) OffsetRect(&area, 1, 1);
-  DrawGlyph(item.hDC, area);
+  int picture = Pressed() ? PressedPicture : 0;
+  if (item.itemState & ODS_DISABLED) picture = DisabledPicture;
+  DrawGlyph(item.hDC, area, picture < FNumGlyphs ? picture : 0, FNumGlyphs);
   if (!TimeBtnState.tbFocusRect) return;
   InflateRect(&area, -3, -3);
   DrawFocusRect(item.hDC, &area);
@@ -66,6 +84,15 @@ TVexoSpinButton::TVexoSpinButton(TControl& parent, TBounds bounds)
   UpButton.OnMouseDown = [this] { HalfMouseDown(UpButton); };
   DownButton.OnMouseDown = [this] { HalfMouseDown(DownButton); };
   FitHalves();
+}
+
+void TVexoSpinButton::SetUpGlyph(TGlyph glyph) { SetHalfGlyph(UpButton, glyph, SpinUp); }
+
+void TVexoSpinButton::SetDownGlyph(TGlyph glyph) { SetHalfGlyph(DownButton, glyph, SpinDown); }
+
+void TVexoSpinButton::Notification(const TComponent& removed) {
+  TControl::Notification(removed);
+  if (&removed == FocusControl) FocusControl = nullptr;
 }
 
 // The halves overlap by one pixel.

@@ -10,6 +10,10 @@ class TTimerSpeedButton final : public TSpeedButton {
   TTimerSpeedButton(TControl& parent, TGlyph glyph);
   std::wstring_view ClassName() const override { return L"TTimerSpeedButton"; }
 
+  // The glyph holds 1 to 4 pictures side by side: at rest, disabled, pressed and one that is spare.
+  int NumGlyphs() const { return FNumGlyphs; }
+  void SetNumGlyphs(int count);
+
   struct TTimeBtnState {
     bool tbFocusRect = false;
     bool tbAllowTimer = true;
@@ -22,6 +26,7 @@ class TTimerSpeedButton final : public TSpeedButton {
   void RepeatTick();
 
   TTimer RepeatTimer{*this, L""};
+  int FNumGlyphs = 1;
 };
 
 // A pair of up and down buttons.
@@ -30,16 +35,26 @@ class TVexoSpinButton final : public TControl {
   TVexoSpinButton(TControl& parent, TBounds bounds);
   std::wstring_view ClassName() const override { return L"TVexoSpinButton"; }
 
+  // An empty glyph brings the arrow back, as a single picture.
+  void SetUpGlyph(TGlyph glyph);
+  void SetDownGlyph(TGlyph glyph);
+
+  int UpNumGlyphs() const { return UpButton.NumGlyphs(); }
+  int DownNumGlyphs() const { return DownButton.NumGlyphs(); }
+  void SetUpNumGlyphs(int count) { UpButton.SetNumGlyphs(count); }
+  void SetDownNumGlyphs(int count) { DownButton.SetNumGlyphs(count); }
+
   TTimerSpeedButton UpButton;
   TTimerSpeedButton DownButton;
 
-  // Takes the focus when a half is pressed. It has to outlive the pair.
+  // Takes the focus when a half is pressed. A control of the same form is forgotten when it goes.
   TControl* FocusControl = nullptr;
 
   TEvent<> OnUpClick;
   TEvent<> OnDownClick;
 
  private:
+  void Notification(const TComponent& removed) override;
   LRESULT HandleMessage(const TMessage& message) override;
   void KeyDown(WPARAM key) override;
   void FitHalves();

@@ -26,8 +26,15 @@ std::wstring TTranslation::TranslateText(std::wstring_view text) {
   return translation.value_or(key);
 }
 
-void TTranslation::TranslateTree(TComponent& component) {
+void TTranslation::TranslateObject(TComponent& component) {
   component.RewriteTexts([this](const std::wstring& text) { return TranslateText(text); });
+  if (auto* tree = dynamic_cast<THasTreeNodes*>(&component))
+    for (int node = 0; const std::wstring& text : tree->Items())
+      tree->SetItem(node++, TranslateText(text));
+}
+
+void TTranslation::TranslateTree(TComponent& component) {
+  TranslateObject(component);
   for (TComponent* owned : component.Components) TranslateTree(*owned);
 }
 

@@ -26,6 +26,7 @@ class TTranslation {
   void SaveLanguageFile() const { LanguageIni.value().UpdateFile(); }
 
  private:
+  void TranslateObject(TComponent& component);
   void TranslateTree(TComponent& component);
 
   std::optional<TMemIniFile> LanguageIni;

@@ -115,6 +115,31 @@ TEST(Translation, TranslatesAFormFromTheFileAsItWasAtLoad) {
   EXPECT_EQ(translation.TranslateText(L"  Unknown \t"), L"Unknown");
 }
 
+TEST(Translation, ReachesTreeNodesAndTheCaptionsOfListItems) {
+  struct TTreeView final : TComponent, THasTreeNodes {
+    using TComponent::TComponent;
+    std::wstring_view ClassName() const override { return L"TTreeView"; }
+    std::vector<std::wstring> Items() const override { return Nodes; }
+    void SetItem(int index, const std::wstring& text) override { Nodes[index] = text; }
+
+    std::vector<std::wstring> Nodes{L"root ", L"item"};
+  };
+  PutFile(LanguageFile, "[Language]\r\nitem=Ding\r\n");
+  TSampleFm form;
+  TTreeView tree(&form, L"Tree");
+  TListView list(form, L"List", {}, {{L"item", 50}, {L"", 50}});
+  list.AddRow(TListView::NoSwatch, {L"item"}, true);
+  wchar_t text[8] = L"item";
+  ListView_SetItemText(list.Handle(), 0, 0, text);
+
+  TTranslation().TranslateFormTexts(form, L"");
+  EXPECT_THAT(tree.Nodes, ElementsAre(L"root", L"Ding"));
+  ListView_GetItemText(list.Handle(), 0, 0, text, std::size(text));
+  EXPECT_STREQ(text, L"Ding");
+  EXPECT_THAT(list.Items(), ElementsAre(L"item", L""));
+  EXPECT_THAT(form.B.Captions, ElementsAre(L"item"));
+}
+
 TEST(Translation, WritesTheFileOnlyWhenCollecting) {
   TTranslation translation;
   TSampleFm form;

@@ -107,5 +107,41 @@ TEST(SpinEdit, ArrowsAndButtonsStepWithinTheLimits) {
   EXPECT_EQ(form.Field.Value(), 3.5);
 }
 
+TEST(SpinButton, ShowsThePictureOfItsStateAndReturnsToTheArrow) {
+  TFieldFm<TVexoNumericEdit> form({});
+  TVexoSpinButton pair(form, {120, 10, 30, 40});
+  const auto ink = [](const TControl& half) {
+    return TWindow(half.Handle()).CountPixels([](COLORREF color) { return color == 0; });
+  };
+  constexpr std::string_view Dots[] = {"#..##.###"};
+  pair.SetUpGlyph(Dots);
+  EXPECT_EQ(ink(pair.UpButton), 6);
+  pair.SetUpNumGlyphs(3);
+  EXPECT_EQ(ink(pair.UpButton), 1);
+  TWindow(pair.UpButton.Handle()).MoveMouse({3, 3});
+  MouseButton(true);
+  EXPECT_EQ(ink(pair.UpButton), 3);
+  MouseButton(false);
+  pair.SetEnabled(false);
+  EXPECT_EQ(ink(pair.UpButton), 2);
+  EXPECT_EQ(ink(pair.DownButton), 1 + 3 + 5 + 7);
+
+  pair.SetUpGlyph({});
+  EXPECT_EQ(pair.UpNumGlyphs(), 1);
+  EXPECT_EQ(ink(pair.UpButton), 1 + 3 + 5 + 7);
+}
+
+TEST(SpinButton, ForgetsAFocusControlThatHasGone) {
+  TFieldFm<TVexoSpinEdit> form({});
+  TControl*& focusControl = form.Field.Button.FocusControl;
+  auto named = std::make_unique<TEdit>(form, L"", TBounds{}, L"");
+  auto other = std::make_unique<TEdit>(form, L"", TBounds{}, L"");
+  focusControl = named.get();
+  other.reset();
+  EXPECT_EQ(focusControl, named.get());
+  named.reset();
+  EXPECT_EQ(focusControl, nullptr);
+}
+
 }  // namespace
 }  // namespace vexo

@@ -46,6 +46,9 @@ std::optional<TNodeSimple> LinesIntersection(const TChord& a, const TChord& b);
 // Where two chords cross, their ends included; nowhere when their cross product is below `eps`.
 std::optional<TNodeSimple> SegmentsIntersection(const TChord& a, const TChord& b, double eps);
 
+// Boxes that only touch overlap.
+inline bool RectsOverlap(const TRectDbl& a, const TRectDbl& b) { return a.Overlaps(b); }
+
 // Whether two boxes overlap, touch, or miss each other by no more than `tolerance`.
 inline bool BoundBoxesOverlap(const TRectDbl& a, const TRectDbl& b, double tolerance) {
   return a.Left <= b.Right + tolerance && b.Left <= a.Right + tolerance &&

@@ -87,7 +87,7 @@ TResolvedLine TLineEndResolver::ResolveLineEnds(const TPlannedLine& plan) const 
 
 TNodeSimpleArr TLineEndResolver::Crossings(TSourcePath path, TVexoOnePath& probe) const {
   TVexoOneShape& shape = Source.Shape[path.Shape];
-  if (!shape.BoundBox.Overlaps(probe.BoundBox)) return {};
+  if (!RectsOverlap(shape.BoundBox, probe.BoundBox)) return {};
   return shape.Curve.Path[path.Path].GetIntersections(probe);
 }
 
