@@ -15,6 +15,24 @@ TEST(Loading, TouchesNothingAndCanBeRepeated) {
   EXPECT_FALSE(FolderExists(L"c:\\Vexo"));
 }
 
+int FreeThreadLocalSlots() {
+  std::vector<DWORD> slots;
+  for (DWORD slot; (slot = TlsAlloc()) != TLS_OUT_OF_INDEXES;) slots.push_back(slot);
+  for (const DWORD slot : slots) TlsFree(slot);
+  return slots.size();
+}
+
+TEST_F(Entry, UnloadingGivesItsThreadLocalSlotBack) {
+  Host.CloseDocuments();  // so that each round throws
+  const auto round = [&] {
+    Run(EstimateCode, {{L"Select objects!", Press(L"OK")}});
+    Library.reset();
+    return FreeThreadLocalSlots();
+  };
+  const int first = round();  // Windows' own libraries keep what they take in this one
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(round(), first);
+}
+
 TEST_F(Entry, FourCodesShowTheAboutDialog) {
   for (const int code : {50, 51, 52, 53})
     Run(code, {{L"version: 1.0.0.0",

@@ -14,10 +14,11 @@ namespace {
 
 constexpr wchar_t PrinterKey[] = L"System\\CurrentControlSet\\Control\\Print\\Printers\\Cutter";
 
+BOOL CALLBACK CountWindow(HWND, LPARAM count) { return ++*reinterpret_cast<int*>(count); }
+
 int WindowCount() {
   int count = 0;
-  const auto add = [](HWND, LPARAM total) -> BOOL { return ++*reinterpret_cast<int*>(total); };
-  EnumThreadWindows(GetCurrentThreadId(), add, reinterpret_cast<LPARAM>(&count));
+  EnumThreadWindows(GetCurrentThreadId(), CountWindow, reinterpret_cast<LPARAM>(&count));
   return count;
 }
 
@@ -56,12 +57,12 @@ class Survival : public TLibraryTest {
     const int windows = WindowCount();
 
     for (int call = 1; call <= callCount && !HasFailure(); ++call) {
-      SCOPED_TRACE(testing::Message() << "call " << call << " fails");
       Host.FailCall(call);
       Complete(command);
       check();
       EXPECT_LE(Host.LiveReferences(), references);
       EXPECT_EQ(WindowCount(), windows);
+      EXPECT_FALSE(HasFailure()) << "when call " << call << " fails";
     }
     EXPECT_FALSE(FileExists(L"c:\\Vexo\\log.txt"));
     Library.reset();
@@ -187,8 +188,9 @@ TEST_F(Survival, TwentyThousandPathsFitBesideTheDrawing) {
 
   PROCESS_MEMORY_COUNTERS memory;
   ASSERT_TRUE(GetProcessMemoryInfo(GetCurrentProcess(), &memory, sizeof memory));
-  std::printf("Peak memory: %zu MB\n", memory.PeakWorkingSetSize >> 20);
-  EXPECT_LT(memory.PeakWorkingSetSize >> 20, 400U);
+  const int peakMb = memory.PeakWorkingSetSize >> 20;
+  std::printf("Peak memory: %d MB\n", peakMb);
+  EXPECT_LT(peakMb, 400);
 }
 
 }  // namespace
