@@ -12,6 +12,9 @@ namespace {
 // How much nearer, in squared distance, a neighbour across the shape's direction must be to win.
 constexpr double DirectionRatio = 10;
 
+// Lines that are closer than this make one cut twice, which goes through the backing.
+constexpr double SameCutMm = 0.1;
+
 class TLineBuilder {
  public:
   TLineBuilder(TWeedingState& state, const TCrossPathShapes& crossShapes)
@@ -94,7 +97,15 @@ class TLineBuilder {
       resolved = Resolver.ResolveLineEnds(plan);
     }
     MarkReached(plan.ToPath, plan.Direction);
+    if (WouldBeRetraced(resolved, plan.Direction)) MarkReached(resolved.HitPath, plan.Direction);
     Append(resolved.Line);
+  }
+
+  // Whether the line ends where the reverse line of the path that stopped it would start.
+  bool WouldBeRetraced(const TResolvedLine& resolved, TLayoutDirection direction) const {
+    if (!resolved.HitPath) return false;
+    const auto [shape, path] = *resolved.HitPath;
+    return PointsDistance(resolved.Line.End, CrossShapes[shape][path].First(direction)) < SameCutMm;
   }
 
   // With no neighbour in its own shape, a path reaches whatever lies between it and the border.

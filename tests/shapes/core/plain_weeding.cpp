@@ -113,6 +113,8 @@ class TPlainLines {
       Resolve(i, j, target, way, 1, line);
     }
     if (target >= 0) Reached[i][target][way] = true;
+    if (Hit.first >= 0 && PointsDistance(line.End, Near(Hit.first, Hit.second, way)) < 0.1)
+      Reached[Hit.first][Hit.second][way] = true;
     Append(line);
   }
 

@@ -66,6 +66,22 @@ TEST(WeedingLines, HeadForTheBorderWhenAnythingLiesBeforeTheirTarget) {
               Runs(10.01, 2, 20, 2));
 }
 
+TEST(WeedingLines, ALineThatAnotherShapeStopsIsNotRetraced) {
+  // The first path's only neighbour is farther off than the border, so it heads for that.
+  const TVexoOneShape word = Rectangles({{0, 0, 20, 10},
+                                         {-70, 0, -10, 10},
+                                         {-5, 60, 15, 64},
+                                         {-40, 60, -10, 64},
+                                         {-70, 60, -50, 64}});
+  const auto linesInTheGap = [&](double top) {
+    std::vector<TChord> lines = LinesFor(Weeding({word, Rectangles({{30, 0, 50, top}})}));
+    std::erase_if(lines, [](const TChord& line) { return !line.Box().Overlaps({25, 0, 25, 10}); });
+    return lines;
+  };
+  EXPECT_THAT(linesInTheGap(10), ElementsAre(Runs(20.01, 5, 30, 5)));
+  EXPECT_THAT(linesInTheGap(8), ElementsAre(Runs(20.01, 5, 30, 5), Runs(29.98, 4, 20, 4)));
+}
+
 TEST(WeedingLines, AreShortenedOrDropped) {
   TWeedingState state = Weeding({Rectangles({{0, 0, 20, 10}, {22, 0, 42, 10}})});
   state.WeedShorter = 1;
